@@ -1,0 +1,84 @@
+// Windows-1252 upper-case table.
+#include "Ansi.h"
+
+namespace ansi {
+
+namespace {
+constexpr std::array<unsigned char, 256> makeUpper()
+{
+    std::array<unsigned char, 256> t{};
+    for (int i = 0; i < 256; ++i)
+        t[i] = static_cast<unsigned char>(i);
+    for (int c = 'a'; c <= 'z'; ++c)
+        t[c] = static_cast<unsigned char>(c - 32);
+    for (int c = 0xE0; c <= 0xFE; ++c)
+        if (c != 0xF7) // division sign
+            t[c] = static_cast<unsigned char>(c - 32);
+    t[0x9A] = 0x8A; // s caron
+    t[0x9C] = 0x8C; // oe ligature
+    t[0x9E] = 0x8E; // z caron
+    t[0xFF] = 0x9F; // y diaeresis
+    return t;
+}
+} // namespace
+
+const std::array<unsigned char, 256> kUpper = makeUpper();
+
+void toUpperInPlace(std::string& text)
+{
+    for (char& c : text)
+        c = toUpper(c);
+}
+
+std::string upper(std::string_view text)
+{
+    std::string out(text);
+    toUpperInPlace(out);
+    return out;
+}
+
+bool equalNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (toUpper(a[i]) != toUpper(b[i]))
+            return false;
+    return true;
+}
+
+namespace {
+// Code points of 0x80..0x9F; the rest of Windows-1252 equals Latin-1.
+constexpr char16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+} // namespace
+
+char32_t toUnicode(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : b;
+}
+
+std::string toUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const char32_t u = toUnicode(c);
+        if (u < 0x80) {
+            out.push_back(static_cast<char>(u));
+        } else if (u < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (u >> 6)));
+            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (u >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+        }
+    }
+    return out;
+}
+
+} // namespace ansi

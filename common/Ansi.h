@@ -1,0 +1,23 @@
+// Windows-1252 character helpers: upper-casing as the engine and the editor do it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace ansi {
+
+// Upper-case mapping of every Windows-1252 byte.
+extern const std::array<unsigned char, 256> kUpper;
+
+inline char toUpper(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
+void toUpperInPlace(std::string& text);
+std::string upper(std::string_view text);
+bool equalNoCase(std::string_view a, std::string_view b);
+
+// Unicode code point of a Windows-1252 byte.
+char32_t toUnicode(char c);
+// Windows-1252 text as UTF-8.
+std::string toUtf8(std::string_view text);
+
+} // namespace ansi

@@ -1,0 +1,69 @@
+// File name helpers.
+#include "FilePaths.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "Ansi.h"
+
+namespace paths {
+
+std::string toSlashes(std::string_view name)
+{
+    std::string out(name);
+    std::replace(out.begin(), out.end(), '\\', '/');
+    return out;
+}
+
+bool isAbsolute(std::string_view name) { return !name.empty() && name.front() == '/'; }
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string directoryOf(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+std::string fileNameOf(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::vector<std::string> filesIn(const std::string& directory)
+{
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != ".." && isRegularFile((directory.empty() ? "./" : directory) + name))
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string findFile(const std::string& path)
+{
+    if (isRegularFile(path))
+        return path;
+    const std::string dir = directoryOf(path);
+    const std::string name = fileNameOf(path);
+    if (name.empty())
+        return std::string();
+    for (const std::string& candidate : filesIn(dir))
+        if (ansi::equalNoCase(candidate, name))
+            return dir + candidate;
+    return std::string();
+}
+
+} // namespace paths

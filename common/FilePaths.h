@@ -1,0 +1,23 @@
+// File name helpers: Windows-style names from sources and settings, found on a case-sensitive system.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace paths {
+
+// Reads "\" as "/".
+std::string toSlashes(std::string_view name);
+bool isAbsolute(std::string_view name);
+bool isRegularFile(const std::string& path);
+// Directory part including the final "/", or "" when there is none.
+std::string directoryOf(std::string_view path);
+std::string fileNameOf(std::string_view path);
+// The path itself when the file exists, else a file in the same folder whose name differs only in
+// letter case, else "".
+std::string findFile(const std::string& path);
+// Names of the regular files in a folder, sorted.
+std::vector<std::string> filesIn(const std::string& directory);
+
+} // namespace paths

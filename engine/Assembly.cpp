@@ -1,0 +1,865 @@
+// The assembly run: its steps, the three passes, the flow of one line, messages and conditionals.
+#include "Assembly.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "Ansi.h"
+#include "AssemblerError.h"
+#include "FilePaths.h"
+#include "OptionString.h"
+#include "ParserExceptions.h"
+
+namespace {
+
+constexpr int32_t kProgressInterval = 123;
+constexpr int32_t kErrorLimit = 100;
+
+// Runs a function when the scope is left, also by an exception.
+template <typename F> class ScopeExit {
+public:
+    explicit ScopeExit(F f) : f_(std::move(f)) {}
+    ~ScopeExit() { f_(); }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+    F f_;
+};
+
+struct TDirectiveWord {
+    const char* word;
+    int32_t number;
+};
+
+// The engine's reserved words in registration order.
+constexpr TDirectiveWord kDirectiveWords[] = {
+    {"IF", directive::IF},
+    {"IFDEF", directive::IFDEF},
+    {"ELSE", directive::ELSE},
+    {"ENDIF", directive::ENDIF},
+    {"INCLUDE", directive::INCLUDE},
+    {"INCLUDEBINARY", directive::INCLUDEBINARY},
+    {"CAT", directive::CAT},
+    {"END", directive::END},
+    {"MACRO", directive::MACRO},
+    {"ENDMACRO", directive::ENDMACRO},
+    {"ORG", directive::ORG},
+    {"SETBASE", directive::SETBASE},
+    {"DEFL", directive::DEFL},
+    {"EQU", directive::EQU},
+    {"DEFB", directive::DEFB},
+    {"DEFW", directive::DEFW},
+    {"DEFINT", directive::DEFINT},
+    {"DEFS", directive::DEFS},
+    {"DEFM", directive::DEFM},
+    {"ECHO", directive::ECHO},
+    {"DEFDATETIME", directive::DEFDATETIME},
+    {"CHKSUM", directive::CHKSUM},
+    {"CHKSUMSTART", directive::CHKSUMSTART},
+    {"OUTPUT", directive::OUTPUT},
+    {"IFSTREQ", directive::IFSTREQ},
+    {"DEFINE", directive::DEFINE},
+    {"DEFSEGMENT", directive::DEFSEGMENT},
+    {"SEGMENT", directive::SEGMENT},
+    {"ALIGN", directive::ALIGN},
+    {"LIST", directive::LIST},
+    {"DEFFMTSTR", directive::DEFFMTSTR},
+    {"EXPORT", directive::EXPORT},
+    {"ERROR", directive::ERROR},
+    {"PARAMETERFILE", directive::PARAMETERFILE},
+    {"STOREDATA", directive::STOREDATA},
+    {"RECALLDATA", directive::RECALLDATA},
+    {"=", directive::DEFL},
+};
+
+constexpr const char* kOperatorWords[] = {"AND", "OR", "XOR", "MOD", "SHL", "SHR", "NOT", "HI", "LO"};
+
+bool isAllDigits(std::string_view s)
+{
+    if (s.empty())
+        return false;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+int32_t parameterNumber(std::string_view digits)
+{
+    int32_t n = 0;
+    for (char c : digits)
+        n = n < 1000000 ? n * 10 + (c - '0') : n;
+    return n;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// Machine code text of a back-end: two hex digits per byte. A malformed text is an internal error
+// of the back-end, reported for the line.
+void hexToBytes(std::string_view hex, std::vector<uint8_t>& bytes)
+{
+    bytes.clear();
+    if (hex.size() % 2 != 0)
+        throw AssemblerError(0);
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = hexDigit(hex[i]), lo = hexDigit(hex[i + 1]);
+        if (hi < 0 || lo < 0)
+            throw AssemblerError(0);
+        bytes.push_back(static_cast<uint8_t>(hi * 16 + lo));
+    }
+}
+
+int32_t hexValue(std::string_view hex)
+{
+    if (hex.empty() || hex.size() > 8)
+        throw AssemblerError(0);
+    uint32_t v = 0;
+    for (char c : hex) {
+        const int d = hexDigit(c);
+        if (d < 0)
+            throw AssemblerError(0);
+        v = v * 16 + static_cast<uint32_t>(d);
+    }
+    return static_cast<int32_t>(v);
+}
+
+} // namespace
+
+struct tm currentDateTime()
+{
+    struct tm result {};
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(epoch, &end, 10);
+        if (end && *end == '\0') {
+            const time_t t = static_cast<time_t>(seconds);
+            gmtime_r(&t, &result);
+            return result;
+        }
+    }
+    const time_t now = std::time(nullptr);
+    localtime_r(&now, &result);
+    return result;
+}
+
+TAssembly::TAssembly(const TAssemblySetup& setup)
+    : setup_(setup),
+      options_(setup.options),
+      labelMode_(setup.options.labelMode == 1 ? 1 : 0),
+      splitter_(setup.symbolChars),
+      eval_(setup.symbolChars, labels_, macros_, parameterFile_, splitter_)
+{
+}
+
+TAssembly::~TAssembly() = default;
+
+// ---------------------------------------------------------------------------------------------
+// The run
+
+int32_t TAssembly::run(const std::string& mainFile, TASMSpecialInfo& info)
+{
+    output_ = info.CheckOnly == 0;
+    info.ListingWritten = options_.listing && output_ ? 1 : 0;
+    info.LabelTableWritten = options_.labelTab ? 1 : 0;
+    searchAddress_ = info.SearchAddress;
+    info.FoundLocation.clear();
+
+    labels_.create();
+    defineRunLabels(info);
+    macroDefs_.clear();
+    openMainFileForName(mainFile);
+    info.OutputBase = outputBase_;
+
+    segments_.clear();
+    auto first = std::make_unique<TSegment>();
+    first->wordWidth = setup_.defaultWordWidth;
+    first->fileName = outputBase_ + ".BIN";
+    segments_.push_back(std::move(first));
+    current_ = 0;
+
+    errFile_.create(outputBase_ + ".ERR");
+    try {
+        if (mainFile_.empty())
+            throw EFileNotFound();
+        registerReservedWords();
+        defines_.clear();
+        runPass0();
+        runPass1();
+        runPass2();
+        if (errors_ == 0 && options_.warnings) {
+            ++warnings_;
+            writeMessage('O', errnum::kCompleted);
+        }
+    } catch (const EUserBreak&) {
+        reportError(errnum::kUserBreak, false);
+    } catch (const EInternalFailure& e) {
+        reportError(e.runLevelNumber(), false);
+    } catch (const EFileNotFound& e) {
+        reportError(e.number(), false); // the main file itself is missing
+    } catch (const ETooManyErrors&) {
+    } catch (const ESearchedAddressFound&) {
+        info.FoundLocation = foundLocation_;
+    }
+    finishRun(info);
+    return errors_ + warnings_;
+}
+
+void TAssembly::defineRunLabels(const TASMSpecialInfo& info)
+{
+    if (info.BuildNumber >= 0) {
+        labels_.defineLabel("_VERSION", info.VersionMajor * 256 + info.VersionMinor, false);
+        labels_.defineLabel("_BUILD", info.BuildNumber, false);
+    }
+    const struct tm now = currentDateTime();
+    labels_.defineLabel("_DATEYEAR", now.tm_year + 1900, false);
+    labels_.defineLabel("_DATEMONTH", now.tm_mon + 1, false);
+    labels_.defineLabel("_DATEDAY", now.tm_mday, false);
+    labels_.defineLabel("_TIMEHOUR", now.tm_hour, false);
+    labels_.defineLabel("_TIMEMIN", now.tm_min, false);
+    labels_.defineLabel("_TIMESEC", now.tm_sec, false);
+    labels_.defineLabel("_READPAR", 0, false);
+}
+
+// Learns the full name of the main file and the base of every output name. A main file that cannot
+// be found still gets its result file (beside the name as given), which reports error 81.
+void TAssembly::openMainFileForName(const std::string& mainFile)
+{
+    files_ = std::make_unique<TFileStack>(setup_.searchPath);
+    std::string name;
+    try {
+        name = files_->resolve(mainFile);
+        mainFile_ = name;
+    } catch (const EFileNotFound&) {
+        name = paths::toSlashes(mainFile);
+        mainFile_.clear();
+    }
+    const std::string dir = paths::directoryOf(name);
+    std::string base = paths::fileNameOf(name);
+    if (const std::size_t dot = base.rfind('.'); dot != std::string::npos)
+        base.resize(dot);
+    outputBase_ = dir + base;
+}
+
+void TAssembly::registerReservedWords()
+{
+    if (setup_.backend.bound()) {
+        TStringList list;
+        setup_.backend.fillCommandList(list);
+        for (std::size_t i = 0; i < list.count(); ++i)
+            labels_.defineReserved(list.line(i), directive::BackendBase + 1 + static_cast<int32_t>(i));
+        list.clear();
+        setup_.backend.fillPredefLabels(list);
+        for (const std::string& entry : list) {
+            const std::size_t eq = entry.find('=');
+            int value = 0;
+            if (eq == std::string::npos || !options::intValue(std::string_view(entry).substr(eq + 1), value))
+                continue;
+            const std::string_view name = std::string_view(entry).substr(0, eq);
+            if (!name.empty() && !labels_.find(name))
+                labels_.defineLabel(name, value, false);
+        }
+    }
+    for (const TDirectiveWord& d : kDirectiveWords)
+        labels_.defineReserved(d.word, d.number);
+    for (const char* word : kOperatorWords)
+        labels_.defineReserved(word, directive::OperatorWord);
+}
+
+void TAssembly::finishRun(TASMSpecialInfo& info)
+{
+    errFile_.close();
+    if (files_)
+        files_->closeAll();
+    macroDefs_.clear();
+    macros_.reset();
+    if (labels_.exists())
+        labels_.discard();
+    info.ErrorsReported = errors_;
+    info.WarningsReported = warnings_;
+    info.CodeSize = segments_.empty() ? 0 : segments_[0]->fileSize;
+    info.StartAddress = segments_.empty() ? -1 : segments_[0]->startAddress;
+    info.LinesProcessed = totalLines_;
+    segments_.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Passes
+
+void TAssembly::pushMainFile()
+{
+    guarded([this] { files_->push(mainFile_); });
+}
+
+void TAssembly::runPass0()
+{
+    pass_ = 0;
+    condStack_.clear();
+    skipLevels_ = 0;
+    macroDefs_.closeDefinition();
+    segment().resetCounters();
+    outputOff_ = false;
+    alignOn_ = true;
+    linesThisPass_ = 0;
+    ScopeExit atEnd([this] { files_->closeAll(); });
+    pushMainFile();
+    while (nextFileLine()) {
+        progressCheck();
+        guarded([this] { pass0Line(); });
+    }
+    totalLines_ = linesThisPass_;
+}
+
+void TAssembly::runPass1()
+{
+    macros_.reset();
+    pass_ = 1;
+    condStack_.clear();
+    skipLevels_ = 0;
+    condResults_.clear();
+    skippingMacroBody_ = false;
+    current_ = 0;
+    segment().resetCounters();
+    outputOff_ = false;
+    alignOn_ = true;
+    linesThisPass_ = 0;
+    ScopeExit atEnd([this] {
+        tabFile_.close();
+        symFile_.close();
+        parameterFile_.close();
+        files_->closeAll();
+    });
+    pushMainFile();
+    if (options_.labelTab)
+        tabFile_.create(outputBase_ + ".TAB");
+    while (nextLine()) {
+        progressCheck();
+        guarded([this] { processLine(); });
+    }
+}
+
+void TAssembly::runPass2()
+{
+    macros_.reset();
+    pass_ = 2;
+    lineHex_.clear();
+    condStack_.clear();
+    skipLevels_ = 0;
+    condRead_ = 0;
+    skippingMacroBody_ = false;
+    for (auto& seg : segments_) {
+        seg->checksum = 0;
+        seg->resetCounters();
+    }
+    current_ = 0;
+    outputOff_ = false;
+    alignOn_ = true;
+    linesThisPass_ = 0;
+    ScopeExit atEnd([this] {
+        closeSegmentFiles();
+        lstFile_.close();
+        parameterFile_.close();
+        files_->closeAll();
+    });
+    pushMainFile();
+    openSegmentFiles();
+    if (options_.listing && output_)
+        lstFile_.create(outputBase_ + ".LST");
+    listOff_ = false;
+    while (nextLine()) {
+        progressCheck();
+        guarded([this] { processLine(); });
+    }
+}
+
+// Reports a failure of one line with its number; the pass goes on with the next line. Internal
+// failures are reported here too but end the run.
+template <typename F> void TAssembly::guarded(F&& step)
+{
+    try {
+        step();
+    } catch (const EInternalFailure&) {
+        reportError(errnum::kInternalInLine);
+        throw;
+    } catch (const EParserBase& e) {
+        reportError(e.number());
+    } catch (const AssemblerError& e) {
+        reportError(e.code() ? errnum::kBackendBase + static_cast<unsigned char>(e.code()) : errnum::kInternalInLine);
+    }
+}
+
+void TAssembly::progressCheck()
+{
+    if (linesThisPass_ % kProgressInterval != 0)
+        return;
+    if (setup_.app)
+        setup_.app->processMessages();
+}
+
+bool TAssembly::nextFileLine()
+{
+    std::string_view line;
+    while (!files_->empty()) {
+        if (files_->readLine(line)) {
+            ++linesThisPass_;
+            lineText_.assign(line);
+            lineFromMacro_ = false;
+            return true;
+        }
+        files_->pop();
+    }
+    return false;
+}
+
+bool TAssembly::nextLine()
+{
+    while (!macros_.empty()) {
+        if (const std::string* body = macros_.nextBodyLine(macroDefs_)) {
+            lineText_.assign(*body);
+            lineFromMacro_ = true;
+            return true;
+        }
+        macros_.pop();
+    }
+    return nextFileLine();
+}
+
+// ---------------------------------------------------------------------------------------------
+// One line
+
+void TAssembly::pass0Line()
+{
+    if (macroDefs_.recordingOpen()) {
+        splitter_.split(lineText_, labelMode_, line_);
+        if (line_.command == "MACRO")
+            throw ENestedMacros();
+        if (line_.command == "DEFINE")
+            throw EDefineInsideMacro();
+        if (line_.command == "ENDMACRO") {
+            macroDefs_.closeDefinition();
+            if (!condStack_.empty())
+                throw EMacroInsideIFStatement();
+            if (line_.params.count() != 0)
+                throw ENoParameterExpected();
+            return;
+        }
+        macroDefs_.addBodyLine(lineText_);
+        return;
+    }
+    splitter_.split(lineText_, labelMode_, line_);
+    const TLabelEntry* entry = labels_.find(line_.command);
+    if (!entry || entry->kind != TLabelKind::Reserved)
+        return;
+    switch (entry->value) {
+    case directive::IF:
+    case directive::IFDEF:
+    case directive::IFSTREQ:
+    case directive::ELSE:
+    case directive::ENDIF:
+        conditional(entry->value);
+        break;
+    case directive::INCLUDE:
+    case directive::CAT:
+    case directive::END:
+        fileDirective(entry->value);
+        break;
+    case directive::MACRO:
+        if (!skipped())
+            macroDefinition();
+        break;
+    case directive::ENDMACRO:
+        if (!skipped())
+            throw EUnexpectedENDMACRO();
+        break;
+    case directive::DEFINE:
+        if (!skipped())
+            defineDirective();
+        break;
+    default:
+        break;
+    }
+}
+
+void TAssembly::processLine()
+{
+    const bool fromMacro = lineFromMacro_;
+    const bool listOffAtStart = listOff_;
+    const int32_t lineStart = segment().address;
+    const int32_t lineStartOffset = segment().byteOffset;
+    eval_.setDollar(lineStart);
+    lineHex_.clear();
+
+    std::string_view text = lineText_;
+    const bool substituted = !defines_.empty() && defines_.substitute(text, substituted_);
+    if (substituted)
+        text = substituted_;
+
+    splitter_.split(text, labelMode_, line_);
+    if (skippingMacroBody_) {
+        if (line_.command == "ENDMACRO")
+            skippingMacroBody_ = false;
+    } else {
+        if (!macros_.empty())
+            replaceParameterReferences();
+        if (!line_.command.empty())
+            statement(lineStart, lineStartOffset);
+        else if (pass_ == 1 && !line_.label.empty())
+            defineLineLabel(lineStart, lineStartOffset);
+    }
+    if (pass_ == 2)
+        writeListing(lineStart, listOffAtStart, fromMacro, substituted);
+}
+
+// Inside an expansion, a parameter (or command word) written "@n" is the n-th actual parameter.
+void TAssembly::replaceParameterReferences()
+{
+    for (std::size_t i = 0; i < line_.params.count(); ++i) {
+        std::string& p = line_.params.line(i);
+        if (p.size() > 1 && p[0] == '@' && isAllDigits(std::string_view(p).substr(1)))
+            p = macros_.param(parameterNumber(std::string_view(p).substr(1)));
+    }
+    std::string& c = line_.command;
+    if (c.size() > 1 && c[0] == '@' && isAllDigits(std::string_view(c).substr(1)))
+        c = macros_.param(parameterNumber(std::string_view(c).substr(1)));
+}
+
+void TAssembly::statement(int32_t lineStart, int32_t lineStartOffset)
+{
+    const TLabelEntry* entry = labels_.find(line_.command);
+    int32_t number = -1;
+    if (entry && entry->kind == TLabelKind::Reserved)
+        number = entry->value;
+    if (number > directive::BackendBase) {
+        instruction(number, lineStart, lineStartOffset);
+        return;
+    }
+    if (pass_ == 1 && number != directive::EQU && number != directive::DEFL) {
+        if (number == directive::EXPORT)
+            exportLabel(lineStart, lineStartOffset);
+        else if (!line_.label.empty())
+            defineLineLabel(lineStart, lineStartOffset);
+    }
+    if (number == -1) {
+        if (skipped())
+            return;
+        if (entry && entry->kind == TLabelKind::Macro)
+            macroCall(entry->value);
+        else
+            throw ESyntaxError();
+    } else if (number == directive::OperatorWord) {
+        if (!skipped())
+            throw ESyntaxError();
+    } else {
+        directive(number);
+    }
+}
+
+void TAssembly::instruction(int32_t number, int32_t lineStart, int32_t lineStartOffset)
+{
+    bytes_.clear();
+    if (!skipped()) {
+        if (segment().byteOffset != 0)
+            throw EAlignedAdrRequired();
+        backendResult_.clear();
+        setup_.backend.assemble(backendResult_, number - directive::BackendBase, line_.params,
+                                static_cast<uint8_t>(pass_));
+        if (backendResult_.size() >= 2 && backendResult_[0] == 'L' && backendResult_[1] == 'D') {
+            // The back-end asks for a label definition instead of code.
+            if (pass_ == 1) {
+                if (line_.label.empty())
+                    throw ESyntaxError();
+                const int32_t value = hexValue(std::string_view(backendResult_).substr(2));
+                defineLabelAndList(macros_.expandLocal(line_.label), value, false);
+                line_.label.clear();
+            }
+        } else {
+            hexToBytes(backendResult_, bytes_);
+        }
+    }
+    if (pass_ == 1 && !line_.label.empty())
+        defineLineLabel(lineStart, lineStartOffset);
+    if (!bytes_.empty())
+        emitBytes(bytes_);
+}
+
+void TAssembly::defineLineLabel(int32_t lineStart, int32_t lineStartOffset)
+{
+    if (lineStartOffset != 0)
+        throw EAlignedAdrRequired();
+    defineLabelAndList(macros_.expandLocal(line_.label), lineStart, false);
+}
+
+void TAssembly::exportLabel(int32_t lineStart, int32_t lineStartOffset)
+{
+    if (!skipped()) {
+        if (line_.params.count() != 0)
+            throw ETooManyParameters();
+        if (line_.label.empty())
+            throw ENothingToExport();
+    }
+    if (line_.label.empty())
+        return;
+    if (lineStartOffset != 0)
+        throw EAlignedAdrRequired();
+    const std::string name = macros_.expandLocal(line_.label);
+    defineLabelAndList(name, lineStart, false);
+    if (!skipped())
+        writeSymbolLine(name, lineStart);
+}
+
+void TAssembly::macroCall(int32_t macroIndex)
+{
+    if (macros_.depth() >= TMacroStack::kMaxDepth)
+        throw ETooManyNestedMacros();
+    TStringList params;
+    const bool nested = !macros_.empty();
+    for (const std::string& p : line_.params)
+        params.add(nested ? rewriteMacroArgument(p, macros_, setup_.symbolChars) : p);
+    const std::size_t given = params.count();
+    const int32_t expected = macroDefs_.entry(macroIndex).paramCount;
+    macros_.push(macroIndex, std::move(params));
+    if (static_cast<int64_t>(given) < expected) {
+        macros_.pop();
+        throw EParameterExpected();
+    }
+    if (static_cast<int64_t>(given) > expected) {
+        macros_.pop();
+        throw ETooManyParameters();
+    }
+}
+
+void TAssembly::writeListing(int32_t lineStart, bool listOffAtStart, bool fromMacro, bool substituted)
+{
+    if (!lstFile_.isOpen() || listOffAtStart || (fromMacro && !options_.listingMacros))
+        return;
+    const TSplitLine* shown = &line_;
+    if (substituted) {
+        // A line changed by DEFINE is listed as written.
+        try {
+            splitter_.split(lineText_, labelMode_, listingLine_);
+            shown = &listingLine_;
+        } catch (const ELineSplitterError&) {
+        }
+    }
+    composeListingLines(lineStart, lineHex_, outputOff_, *shown, listFirst_, listSecond_);
+    if (!listFirst_.empty())
+        lstFile_.writeLine(listFirst_);
+    lstFile_.writeLine(listSecond_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages and result files
+
+void TAssembly::locate(int32_t& line, int32_t& macroLine, const std::string*& file) const
+{
+    static const std::string kNoFile = "?";
+    const bool haveFile = files_ && !files_->empty();
+    line = haveFile ? files_->currentLine() : 0;
+    file = haveFile ? &files_->currentFileName() : &kNoFile;
+    macroLine = macros_.empty() ? 0 : macros_.top().position;
+}
+
+// "line<sep>macro line<sep>file"
+std::string TAssembly::locationText(char separator) const
+{
+    int32_t line, macroLine;
+    const std::string* file;
+    locate(line, macroLine, file);
+    std::string out = std::to_string(line);
+    out.push_back(separator);
+    out += std::to_string(macroLine);
+    out.push_back(separator);
+    out += *file;
+    return out;
+}
+
+void TAssembly::writeMessage(char kind, int32_t number, std::string_view text)
+{
+    std::string out = std::to_string(pass_);
+    out.push_back(' ');
+    out.push_back(kind);
+    out.push_back(' ');
+    out += std::to_string(number);
+    out.push_back(' ');
+    out += locationText(' ');
+    if (kind == 'C') {
+        out.push_back('\t');
+        out.append(text);
+    }
+    errFile_.writeLine(out);
+}
+
+void TAssembly::reportError(int32_t number, bool mayStop)
+{
+    ++errors_;
+    writeMessage('E', number);
+    if (mayStop && errors_ > kErrorLimit) {
+        writeMessage('E', errnum::kTooManyErrors);
+        throw ETooManyErrors();
+    }
+}
+
+void TAssembly::reportWarning(int32_t number)
+{
+    if (!options_.warnings)
+        return;
+    ++warnings_;
+    writeMessage('W', number);
+}
+
+void TAssembly::writeEchoLine(const std::string& text) { writeMessage('C', 0, text); }
+
+void TAssembly::writeLabelTableLine(const std::string& name, int32_t value)
+{
+    if (!tabFile_.isOpen())
+        return;
+    tabFile_.writeLine(name + "=" + std::to_string(value) + ":" + locationText(':'));
+}
+
+void TAssembly::writeSymbolLine(const std::string& name, int32_t value)
+{
+    if (!symCreated_) {
+        symCreated_ = true;
+        symFile_.create(outputBase_ + ".SYM");
+    }
+    symFile_.writeLine(name + ": EQU " + std::to_string(value));
+}
+
+void TAssembly::defineLabelAndList(const std::string& name, int32_t value, bool redefinable)
+{
+    labels_.defineLabel(name, value, redefinable);
+    if (pass_ == 1)
+        writeLabelTableLine(name, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conditional assembly
+
+void TAssembly::pushCondition(char state)
+{
+    condStack_.push_back(state);
+    if (state == 'f' || state == 'x')
+        ++skipLevels_;
+}
+
+void TAssembly::conditional(int32_t number)
+{
+    if (number == directive::ELSE) {
+        elseDirective();
+        return;
+    }
+    if (number == directive::ENDIF) {
+        endifDirective();
+        return;
+    }
+    if (skipped()) {
+        pushCondition('f');
+        return;
+    }
+    if (pass_ == 0) {
+        pushCondition('t');
+        return;
+    }
+    expectParams(number == directive::IFSTREQ ? 2 : 1, number == directive::IFSTREQ ? 2 : 1);
+    if (pass_ == 2) {
+        if (condRead_ >= condResults_.size())
+            throw EInternalParserError(); // pass 2 met an IF that pass 1 did not decide
+        pushCondition(condResults_[condRead_++] == 'T' ? 't' : 'f');
+        return;
+    }
+    bool result = false;
+    try {
+        result = number == directive::IF ? evaluateIf() : number == directive::IFDEF ? evaluateIfdef() : evaluateIfstreq();
+    } catch (const EInternalFailure&) {
+        throw;
+    } catch (...) {
+        condResults_.push_back('F');
+        pushCondition('f');
+        throw;
+    }
+    condResults_.push_back(result ? 'T' : 'F');
+    pushCondition(result ? 't' : 'f');
+}
+
+bool TAssembly::evaluateIf()
+{
+    try {
+        return eval_.evaluate(line_.params.line(0)) != 0;
+    } catch (const ELabelTabError&) {
+        throw EExprEvalPass1();
+    }
+}
+
+bool TAssembly::evaluateIfdef()
+{
+    reportWarning(errnum::kIfdefWarning);
+    const std::string& symbol = line_.params.line(0);
+    try {
+        eval_.evaluate(symbol);
+        return true;
+    } catch (const ELabelTabError&) {
+        const TLabelEntry* e = labels_.find(symbol);
+        return e && (e->kind == TLabelKind::Reserved || e->kind == TLabelKind::Macro);
+    } catch (const EInternalFailure&) {
+        throw;
+    } catch (const EParserBase&) {
+        return false;
+    }
+}
+
+namespace {
+std::string unquoted(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    if (s.size() > 1 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        s = s.substr(1, s.size() - 2);
+    return std::string(s);
+}
+} // namespace
+
+bool TAssembly::evaluateIfstreq()
+{
+    return ansi::equalNoCase(unquoted(line_.params.line(0)), unquoted(line_.params.line(1)));
+}
+
+void TAssembly::elseDirective()
+{
+    if (condStack_.empty())
+        throw EELSEWithoutIF();
+    if (line_.params.count() != 0)
+        throw ENoParameterExpected();
+    char& top = condStack_.back();
+    if (top == 'e' || top == 'x')
+        throw EELSEtwice();
+    if (top == 't') {
+        top = 'x';
+        ++skipLevels_;
+    } else {
+        top = 'e';
+        --skipLevels_;
+    }
+}
+
+void TAssembly::endifDirective()
+{
+    if (line_.params.count() != 0)
+        throw ENoParameterExpected();
+    if (condStack_.empty())
+        throw EENDIFWithoutIF();
+    const char top = condStack_.back();
+    condStack_.pop_back();
+    if (top == 'f' || top == 'x')
+        --skipLevels_;
+}

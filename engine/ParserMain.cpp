@@ -1,0 +1,111 @@
+// The engine object.
+#include "ParserMain.h"
+
+#include <dlfcn.h>
+
+#include "Assembly.h"
+#include "FilePaths.h"
+#include "ParserExceptions.h"
+
+TParser& theParser()
+{
+    static TParser parser;
+    return parser;
+}
+
+std::string programDirectory(THostApplication* app)
+{
+    if (app)
+        return app->programDirectory();
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&programDirectory), &info) && info.dli_fname)
+        return paths::directoryOf(info.dli_fname);
+    return std::string();
+}
+
+TParser::~TParser() { backend_.unbind(); }
+
+int32_t TParser::setup(const std::string& engineOptions, const std::string& searchPath, const std::string& backendFile,
+                       const std::string& backendOptions, THostApplication* app)
+{
+    options_.parse(engineOptions);
+    symbolChars_.setExtended(options_.extendedSymbols);
+    searchPath_ = searchPath;
+    int32_t result = 0;
+    try {
+        if (backendFile != boundName_ || backendFile.empty() || !backend_.bound()) {
+            backend_.unbind();
+            boundName_.clear();
+            backend_.bind(backendPath(programDirectory(app), backendFile));
+            boundName_ = backendFile;
+        }
+        if (backend_.neededParserVersion() > kParserInterfaceVersion)
+            result = errnum::kBackendTooNew;
+        backend_.setupOptions(backendOptions);
+        defaultWordWidth_ = backend_.wordWidth();
+        if (defaultWordWidth_ < 1 || defaultWordWidth_ > 16)
+            defaultWordWidth_ = 1;
+        backend_.setupEvalFunction(&TParser::evaluationCallback);
+    } catch (const EASMDLLFailure& e) {
+        return e.missingEntryPoint() ? errnum::kBackendDamaged : errnum::kBackendNotLoadable;
+    }
+    return result;
+}
+
+void TParser::clear()
+{
+    backend_.unbind();
+    boundName_.clear();
+}
+
+void TParser::errorText(std::string& text, int32_t language, int32_t number) const
+{
+    if (number < errnum::kBackendBase) {
+        text = ::errorText(number, language);
+        return;
+    }
+    if (!backend_.bound()) {
+        text = unboundBackendErrorText();
+        return;
+    }
+    backend_.errorText(text, language, number - errnum::kBackendBase);
+}
+
+int32_t TParser::assemble(const std::string& mainFile, THostApplication* app, int32_t language, TASMSpecialInfo& info)
+{
+    TAssemblySetup setup{options_, symbolChars_, backend_, defaultWordWidth_, searchPath_, app, language};
+    TAssembly run(setup);
+    running_ = &run;
+    struct Reset {
+        TAssembly*& slot;
+        ~Reset() { slot = nullptr; }
+    } reset{running_};
+    return run.run(mainFile, info);
+}
+
+int32_t TParser::evaluationCallback(const std::string& expression)
+{
+    TAssembly* run = theParser().running_;
+    if (!run)
+        throw EInternalError();
+    return run->evaluate(expression);
+}
+
+void TParser::enumFamilies(TStringList& files, TStringList& families, THostApplication* app) const
+{
+    files.clear();
+    families.clear();
+    const std::string dir = programDirectory(app);
+    for (const std::string& name : backendFilesIn(dir)) {
+        TBackendLibrary library(dir + name);
+        if (!library.loaded())
+            continue;
+        const auto family = library.symbol<TAsmFamily>("ASM_FAMILY");
+        if (!family)
+            continue;
+        std::string text;
+        family(text);
+        files.add(name);
+        families.add(text);
+    }
+}

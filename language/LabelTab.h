@@ -1,0 +1,49 @@
+// The one symbol table of an assembly run: labels, reserved words and macro names in a double-hashed
+// open-addressing table with prime capacities.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TLabelKind : uint8_t { Label = 0, Reserved = 1, Macro = 2 };
+
+struct TLabelEntry {
+    std::string name;
+    TLabelKind kind = TLabelKind::Label;
+    int32_t value = 0; // label value, reserved-word number or macro index
+    bool used = false;
+    bool redefinable = false;
+};
+
+class TLabelTab {
+public:
+    void create();
+    void discard();
+    bool exists() const { return !slots_.empty(); }
+
+    void defineLabel(std::string_view name, int32_t value, bool redefinable);
+    // A name already present (of any kind) keeps its meaning.
+    void defineReserved(std::string_view name, int32_t number);
+    void defineMacro(std::string_view name, int32_t index, bool override);
+
+    int32_t lookupLabel(std::string_view name) const;
+    int32_t lookupReserved(std::string_view name) const;
+    int32_t lookupMacro(std::string_view name) const;
+    // The entry of a name, or nullptr; never throws except ENotInitialized.
+    const TLabelEntry* find(std::string_view name) const;
+
+    std::size_t capacity() const { return slots_.size(); }
+    std::size_t usedCount() const { return used_; }
+
+private:
+    std::size_t probeFor(std::string_view name) const; // slot holding the name or the first empty one
+    void insertNew(std::size_t slot, std::string_view name, TLabelKind kind, int32_t value, bool redefinable);
+    void checkExists() const;
+    void grow();
+
+    std::vector<TLabelEntry> slots_;
+    std::size_t used_ = 0;
+};

@@ -1,0 +1,85 @@
+// Macro definitions, the stack of open macro expansions, macro-local names and the DEFINE table.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "ParserSymbolChars.h"
+#include "StringList.h"
+
+struct TMacroEntry {
+    int32_t paramCount = 0;
+    std::vector<std::string> body; // raw source lines between MACRO and ENDMACRO
+};
+
+// The definitions of one run; a macro's index is its position in the list.
+class TMacroDefinitions {
+public:
+    // Appends an entry and makes it the open definition; returns its index.
+    int32_t defineMacro(int32_t paramCount);
+    void addBodyLine(std::string_view text); // EMacroNotOpen without an open definition
+    void closeDefinition() { open_ = -1; }
+    bool recordingOpen() const { return open_ >= 0; }
+    int32_t count() const { return static_cast<int32_t>(entries_.size()); }
+    const TMacroEntry& entry(int32_t index) const;
+    void clear();
+
+private:
+    std::vector<TMacroEntry> entries_;
+    int32_t open_ = -1;
+};
+
+struct TMacroStackElement {
+    int32_t macroIndex = 0;
+    int32_t instance = 0;
+    int32_t position = 0; // body lines already taken
+    TStringList params;
+};
+
+class TMacroStack {
+public:
+    static constexpr int32_t kMaxDepth = 250;
+
+    void push(int32_t macroIndex, TStringList params);
+    void pop();
+    bool empty() const { return elements_.empty(); }
+    int32_t depth() const { return static_cast<int32_t>(elements_.size()); }
+    // Next body line of the innermost expansion, or nullptr at the end of its body.
+    const std::string* nextBodyLine(const TMacroDefinitions& definitions);
+    const TMacroStackElement& top() const; // EMacroNotOpen when empty
+    // "_INSTANCE" + instance number of the innermost expansion; ETildeOutsideMacro when empty.
+    std::string instanceName() const;
+    // "~NAME" -> "_INSTANCE<n>_NAME"; names without "~" are returned unchanged.
+    std::string expandLocal(std::string_view name) const;
+    // Actual parameter n (1-based) of the innermost expansion; EInvalidMacroParam when out of range.
+    const std::string& param(int32_t n) const;
+    void reset();
+
+private:
+    std::vector<TMacroStackElement> elements_;
+    int32_t instanceCounter_ = 0;
+};
+
+// Rewrites an actual parameter of a macro call made inside an expansion: "~" names get the enclosing
+// instance and "@n" references outside strings are replaced by the enclosing actual parameters.
+std::string rewriteMacroArgument(std::string_view text, const TMacroStack& stack, const TParserSymbolChars& chars);
+
+// Textual replacement of names (DEFINE), applied to whole lines before splitting.
+class TDefineTable {
+public:
+    // Adds one "name=text" item; throws the DEFINE errors 19, 23..26.
+    void define(std::string_view item);
+    bool empty() const { return replacements_.empty(); }
+    // Replaces defined tokens outside quotes; returns false (line untouched) when nothing changed.
+    bool substitute(std::string_view line, std::string& out) const;
+    void clear();
+
+private:
+    std::unordered_map<std::string, std::string> replacements_;
+    std::unordered_set<std::string> usedAsReplacement_;
+};

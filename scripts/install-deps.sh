@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing Orbil need; runs apt-get only for what is
+# missing, so a second run does nothing.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build make         # compiler and build
+  clang libclang-rt-dev              # fuzzing (libFuzzer) and sanitizer runtimes
+  libgtest-dev                       # unit tests
+  fonts-dejavu-core                  # fonts the windows are drawn with
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,23 @@
+// Windows-1252 upper-casing and conversion to UTF-8.
+#include <gtest/gtest.h>
+
+#include "Ansi.h"
+
+TEST(Ansi, UpperCaseFollowsWindows1252)
+{
+    EXPECT_EQ(ansi::upper("abz{09_~"), "ABZ{09_~");
+    EXPECT_EQ(ansi::upper("\xE4\xF6\xFC\xE9"), "\xC4\xD6\xDC\xC9"); // a o u umlauts, e acute
+    EXPECT_EQ(ansi::upper("\x9A\x9C\x9E\xFF"), "\x8A\x8C\x8E\x9F"); // s caron, oe, z caron, y diaeresis
+    EXPECT_EQ(ansi::upper("\xDF\xF7\xB5"), "\xDF\xF7\xB5");         // sharp s, division sign, micro stay
+}
+
+TEST(Ansi, EqualNoCase)
+{
+    EXPECT_TRUE(ansi::equalNoCase("Data.Bin", "DATA.BIN"));
+    EXPECT_FALSE(ansi::equalNoCase("DATA", "DATA1"));
+}
+
+TEST(Ansi, Utf8)
+{
+    EXPECT_EQ(ansi::toUtf8("Gr\xF6\xDF" "e \x80"), "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC");
+}

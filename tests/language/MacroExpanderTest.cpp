@@ -1,0 +1,84 @@
+// Macro stack, argument rewriting and the DEFINE table.
+#include <gtest/gtest.h>
+
+#include "MacroExpander.h"
+#include "ParserExceptions.h"
+
+TEST(MacroExpander, BodyLinesAndInstances)
+{
+    TMacroDefinitions defs;
+    defs.defineMacro(1);
+    defs.addBodyLine("~L: NOP");
+    defs.closeDefinition();
+    EXPECT_THROW(defs.addBodyLine("x"), EMacroNotOpen);
+    TMacroStack stack;
+    EXPECT_THROW(stack.instanceName(), ETildeOutsideMacro);
+    TStringList p;
+    p.add("5");
+    stack.push(0, p);
+    EXPECT_EQ(stack.expandLocal("~L"), "_INSTANCE1_L");
+    ASSERT_NE(stack.nextBodyLine(defs), nullptr);
+    EXPECT_EQ(stack.top().position, 1);
+    EXPECT_EQ(stack.nextBodyLine(defs), nullptr);
+    stack.pop();
+    stack.push(0, p);
+    EXPECT_EQ(stack.expandLocal("~L"), "_INSTANCE2_L");
+    stack.reset();
+    stack.push(0, p);
+    EXPECT_EQ(stack.expandLocal("~L"), "_INSTANCE1_L");
+}
+
+TEST(MacroExpander, ArgumentRewriting)
+{
+    TParserSymbolChars chars;
+    TMacroStack stack;
+    TStringList p;
+    p.add("A+1");
+    p.add("X");
+    stack.push(0, p);
+    EXPECT_EQ(rewriteMacroArgument("@1*2", stack, chars), "A+1*2");
+    EXPECT_EQ(rewriteMacroArgument("~L+@2", stack, chars), "_INSTANCE1_L+X");
+    EXPECT_EQ(rewriteMacroArgument("'@1~L'", stack, chars), "'@1~L'"); // strings untouched
+    EXPECT_EQ(rewriteMacroArgument("A~B", stack, chars), "A~B");       // "~" only at a word start
+    EXPECT_THROW(rewriteMacroArgument("@3", stack, chars), EInvalidMacroParam);
+    EXPECT_THROW(rewriteMacroArgument("@0", stack, chars), EInvalidMacroParam);
+}
+
+namespace {
+int defineError(TDefineTable& t, const char* item)
+{
+    try {
+        t.define(item);
+        return 0;
+    } catch (const EParserBase& e) {
+        return e.number();
+    }
+}
+} // namespace
+
+TEST(MacroExpander, DefineRules)
+{
+    TDefineTable t;
+    EXPECT_EQ(defineError(t, "a = b"), 0);
+    EXPECT_EQ(defineError(t, "C=A"), 0); // takes A's replacement: B
+    std::string out;
+    ASSERT_TRUE(t.substitute("c a", out));
+    EXPECT_EQ(out, "B B");
+    EXPECT_EQ(defineError(t, "B=X"), 25);
+    EXPECT_EQ(defineError(t, "A=Y"), 24);
+    EXPECT_EQ(defineError(t, "NOEQUALS"), 19);
+    EXPECT_EQ(defineError(t, "X-Y=1"), 23);
+    EXPECT_EQ(defineError(t, "Q=MACRO"), 26);
+    EXPECT_EQ(defineError(t, "DEFINE=Q"), 26);
+}
+
+TEST(MacroExpander, SubstitutionSkipsStringsAndMatchesWholeTokens)
+{
+    TDefineTable t;
+    t.define("X=Y");
+    t.define("PORT.A=12");
+    std::string out;
+    ASSERT_TRUE(t.substitute(" LD A,\"X\" ; x xy port.a", out));
+    EXPECT_EQ(out, " LD A,\"X\" ; Y xy 12");
+    EXPECT_FALSE(t.substitute(" NOP", out));
+}

@@ -1,0 +1,31 @@
+// Message texts of the engine's numbers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "ParserExceptions.h"
+
+TEST(ParserExceptions, TextsInBothLanguagesWithFallback)
+{
+    EXPECT_STREQ(errorText(52, 0), "Undefined label");
+    EXPECT_STREQ(errorText(52, 1), "Label nicht definiert");
+    EXPECT_STREQ(errorText(106, 0), "Missing closing bracket \")\"");
+    EXPECT_STREQ(errorText(3, 1), "Ausdruck mu\xDF in Pass 1 auswertbar sein");
+    EXPECT_STREQ(errorText(1002, 0), "Operation completed without errors");
+    EXPECT_STREQ(errorText(39, 0), "Internal error");
+    EXPECT_STREQ(errorText(499, 1), "Interner Fehler");
+    EXPECT_STREQ(errorText(500, 0), errorText(105, 0));
+    EXPECT_STREQ(errorText(503, 0), "Assembler DLL need newer version of PARSER.DLL");
+}
+
+TEST(ParserExceptions, ClassesCarryTheirNumbers)
+{
+    EXPECT_EQ(ETooManyParameters().number(), 1);
+    EXPECT_EQ(EExprEvalPass1().number(), 3);
+    EXPECT_EQ(EAlignedAdrRequired().number(), 32);
+    EXPECT_EQ(EUndefinedLabel().number(), 52);
+    EXPECT_EQ(EInvalidMacroParam().number(), 112);
+    EXPECT_EQ(EInternalError().number(), 500);
+    EXPECT_EQ(EInternalError().runLevelNumber(), 105);
+    EXPECT_EQ(EMacroNotOpen().runLevelNumber(), 18);
+}
