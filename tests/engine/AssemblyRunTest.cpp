@@ -1,0 +1,142 @@
+// Whole runs through PARSER_ASSEMBLE: the result record and the run-level rules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RunSource.h"
+
+namespace {
+std::vector<std::string> lines(std::initializer_list<const char*> l) { return {l.begin(), l.end()}; }
+} // namespace
+
+TEST(AssemblyRun, EmptyFile)
+{
+    TRunResult quiet = runSource("");
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.result, 0);
+    TRunResult r = runSource("", "WARNINGS=1;");
+    EXPECT_EQ(r.errLines(), lines({"2 O 1002 0 0 ?"}));
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(r.info.WarningsReported, 1);
+    EXPECT_EQ(r.info.CodeSize, 0);
+    EXPECT_EQ(r.info.StartAddress, -1);
+    EXPECT_EQ(r.info.LinesProcessed, 0);
+    PARSER_CLEAR();
+}
+
+TEST(AssemblyRun, VersionLabelsOnlyWithABuildNumber)
+{
+    TRunResult none = runSource(" DEFW _VERSION\n");
+    EXPECT_EQ(none.errLines(), lines({"2 E 52 1 0 $DIR/main.asm"}));
+    TASMSpecialInfo info;
+    info.VersionMajor = 1;
+    info.VersionMinor = 2;
+    info.BuildNumber = 7;
+    TRunResult r = runSource(" DEFW _VERSION, _BUILD\n", "", "TGT_TEST.so", info);
+    EXPECT_EQ(r.bin, std::string("\x02\x01\x07\x00", 4));
+    PARSER_CLEAR();
+}
+
+TEST(AssemblyRun, DateLabelsFollowSourceDateEpoch)
+{
+    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1); // 2023-11-14 22:13:20 UTC
+    TRunResult r = runSource(" DEFW _DATEYEAR\n DEFB _DATEMONTH,_DATEDAY,_TIMEHOUR,_TIMEMIN,_TIMESEC\n DEFDATETIME\n");
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(r.bin, std::string("\xE7\x07\x0B\x0E\x16\x0D\x14", 7) + "2023-11-14 22:13");
+    PARSER_CLEAR();
+}
+
+TEST(AssemblyRun, UndefinedLabelInIfIsReportedOnceAndSkipsTheBlock)
+{
+    TRunResult r = runSource(" IF nothere\n DEFB 1\n ELSE\n DEFB 2\n ENDIF\n");
+    EXPECT_EQ(r.errLines(), lines({"1 E 3 1 0 $DIR/main.asm"}));
+    EXPECT_EQ(r.bin, "\x02");
+    PARSER_CLEAR();
+}
+
+TEST(AssemblyRun, TooManyErrorsStopsAtTheHundredAndFirst)
+{
+    std::string source;
+    for (int i = 0; i < 150; ++i)
+        source += " TERR H\n";
+    TRunResult r = runSource(source);
+    const auto l = r.errLines();
+    ASSERT_EQ(l.size(), 102u);
+    EXPECT_EQ(l[100], "1 E 10072 101 0 $DIR/main.asm");
+    EXPECT_EQ(l[101], "1 E 21 101 0 $DIR/main.asm");
+    EXPECT_EQ(r.info.ErrorsReported, 101);
+    PARSER_CLEAR();
+}
+
+TEST(AssemblyRun, CheckOnlyWritesOnlyTheResultFiles)
+{
+    TTempDir dir;
+    writeFile(dir.file("main.asm"), "x: EQU 1, EXPORT\n TNOP\n");
+    TTestHost host;
+    ASSERT_EQ(PARSER_SETUP("LISTING=1;LABELTAB=1;INTELHEX=1;", "", "TGT_TEST.so", "", &host), 0);
+    TASMSpecialInfo info;
+    info.CheckOnly = 1;
+    PARSER_ASSEMBLE(dir.file("main.asm"), &host, 0, &info);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"main.ERR", "main.SYM", "main.TAB", "main.asm"}));
+    EXPECT_EQ(info.ListingWritten, 0);
+    EXPECT_EQ(info.LabelTableWritten, 1);
+    EXPECT_EQ(info.CodeSize, 0);
+    PARSER_CLEAR();
+}
+
+TEST(AssemblyRun, MissingMainFileIsReportedInItsResultFile)
+{
+    TTempDir dir;
+    TTestHost host;
+    ASSERT_EQ(PARSER_SETUP("", "", "TGT_TEST.so", "", &host), 0);
+    TASMSpecialInfo info;
+    PARSER_ASSEMBLE(dir.file("missing.asm"), &host, 0, &info);
+    EXPECT_EQ(readFile(dir.file("missing.ERR")), "0 E 81 0 0 ?\r\n");
+    EXPECT_EQ(info.ErrorsReported, 1);
+    EXPECT_EQ(info.OutputBase, dir.file("missing"));
+    PARSER_CLEAR();
+}
+
+TEST(AssemblyRun, SearchedAddressEndsTheRun)
+{
+    TASMSpecialInfo info;
+    info.SearchAddress = 0x102;
+    TRunResult r = runSource(" ORG 100H\n TNOP\n TDATA 1,2,3\n TNOP\n", "", "TGT_TEST.so", info);
+    EXPECT_EQ(r.info.FoundLocation.substr(0, 4), "3:0:");
+    EXPECT_NE(r.info.FoundLocation.find("/main.asm"), std::string::npos);
+    EXPECT_EQ(r.err, "");
+    PARSER_CLEAR();
+}
+
+TEST(AssemblyRun, OptionItemsNeedTheirSemicolon)
+{
+    TTestHost host;
+    TTempDir dir;
+    writeFile(dir.file("main.asm"), " TNOP\n");
+    ASSERT_EQ(PARSER_SETUP("LISTING=0;", "", "TGT_TEST.so", "", &host), 0);
+    ASSERT_EQ(PARSER_SETUP("LISTING=1", "", "TGT_TEST.so", "", &host), 0); // no ";": unchanged
+    TASMSpecialInfo info;
+    PARSER_ASSEMBLE(dir.file("main.asm"), &host, 0, &info);
+    EXPECT_EQ(info.ListingWritten, 0);
+    PARSER_SETUP("LISTING=0;", "", "TGT_TEST.so", "", &host);
+    PARSER_CLEAR();
+}
+
+TEST(AssemblyRun, HostIsAskedToProcessMessagesEvery123Lines)
+{
+    TTestHost host;
+    TTempDir dir;
+    std::string source;
+    for (int i = 0; i < 300; ++i)
+        source += " TNOP\n";
+    writeFile(dir.file("main.asm"), source);
+    ASSERT_EQ(PARSER_SETUP("", "", "TGT_TEST.so", "", &host), 0);
+    TASMSpecialInfo info;
+    PARSER_ASSEMBLE(dir.file("main.asm"), &host, 0, &info);
+    EXPECT_EQ(host.messageCalls, 6); // lines 123 and 246 in each of the three passes
+    PARSER_CLEAR();
+}
