@@ -31,10 +31,10 @@ void TOutFile::write(const void* data, std::size_t size)
 
 void TOutFile::writeFill(uint8_t value, int64_t count)
 {
-    if (!file_)
+    if (!file_ || count <= 0)
         return;
     char block[4096];
-    std::fill(std::begin(block), std::end(block), static_cast<char>(value));
+    std::fill_n(block, std::min<int64_t>(count, int64_t(sizeof block)), static_cast<char>(value));
     while (count > 0) {
         const std::size_t n = count > int64_t(sizeof block) ? sizeof block : std::size_t(count);
         std::fwrite(block, 1, n, file_);

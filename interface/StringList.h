@@ -5,22 +5,36 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
+// clear() keeps the strings' storage, so a list that is filled again and again (the operands of
+// every source line) does not allocate in the common case.
 class TStringList {
 public:
-    std::size_t count() const { return lines_.size(); }
+    std::size_t count() const { return count_; }
     const std::string& line(std::size_t i) const { return lines_[i]; }
     std::string& line(std::size_t i) { return lines_[i]; }
-    void clear() { lines_.clear(); }
-    void add(std::string text) { lines_.push_back(std::move(text)); }
-    void addAll(const TStringList& other) { lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end()); }
+    void clear() { count_ = 0; }
+    void add(std::string_view text)
+    {
+        if (count_ < lines_.size())
+            lines_[count_].assign(text);
+        else
+            lines_.emplace_back(text);
+        ++count_;
+    }
+    void addAll(const TStringList& other)
+    {
+        for (std::size_t i = 0; i < other.count_; ++i)
+            add(other.lines_[i]);
+    }
 
     // Replaces the contents with the lines of a text file (CR LF, LF or CR endings). A file that
     // cannot be read leaves the list empty and returns false.
     bool loadFromFile(const std::string& path)
     {
-        lines_.clear();
+        clear();
         std::ifstream in(path, std::ios::binary);
         if (!in)
             return false;
@@ -29,19 +43,20 @@ public:
         for (std::size_t i = 0; i < data.size(); ++i) {
             if (data[i] != '\r' && data[i] != '\n')
                 continue;
-            lines_.emplace_back(data, start, i - start);
+            add(std::string_view(data).substr(start, i - start));
             if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
                 ++i;
             start = i + 1;
         }
         if (start < data.size())
-            lines_.emplace_back(data, start);
+            add(std::string_view(data).substr(start));
         return true;
     }
 
-    auto begin() const { return lines_.begin(); }
-    auto end() const { return lines_.end(); }
+    std::vector<std::string>::const_iterator begin() const { return lines_.begin(); }
+    std::vector<std::string>::const_iterator end() const { return lines_.begin() + static_cast<std::ptrdiff_t>(count_); }
 
 private:
     std::vector<std::string> lines_;
+    std::size_t count_ = 0;
 };

@@ -2,6 +2,7 @@
 #include "FileStack.h"
 
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,8 +15,17 @@ bool readWholeFile(const std::string& path, std::string& contents)
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return false;
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0)
+        contents.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     std::size_t n;
+    if (contents.capacity() > 0) {
+        // One read straight into the string for a file of known size.
+        contents.resize(contents.capacity());
+        n = std::fread(contents.data(), 1, contents.size(), f);
+        contents.resize(n);
+    }
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
         contents.append(buffer, n);
     const bool ok = !std::ferror(f);
@@ -28,13 +38,17 @@ bool nextTextLine(std::string_view text, std::size_t& position, std::string_view
     const std::size_t size = text.size();
     if (position >= size)
         return false;
-    std::size_t end = position;
-    while (end < size && text[end] != '\n' && text[end] != '\r')
-        ++end;
-    line = text.substr(position, end - position);
-    if (end < size && text[end] == '\r' && end + 1 < size && text[end + 1] == '\n')
-        ++end;
-    position = end < size ? end + 1 : end;
+    const char* begin = text.data() + position;
+    const std::size_t rest = size - position;
+    // The line ends at the first LF or CR; a CR alone is rare, so look for LF first.
+    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', rest));
+    const std::size_t lfAt = lf ? static_cast<std::size_t>(lf - begin) : rest;
+    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', lfAt));
+    std::size_t length = cr ? static_cast<std::size_t>(cr - begin) : lfAt;
+    line = text.substr(position, length);
+    if (cr && length + 1 == lfAt)
+        ++length; // CR LF
+    position += length < rest ? length + 1 : length;
     return true;
 }
 

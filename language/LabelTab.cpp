@@ -12,14 +12,19 @@ constexpr std::size_t kCapacities[] = {1031,     2053,     4099,     8209,      
                                        131101,   262147,   524309,   1048583,   2097169,   4194319,  8388617,
                                        16777259, 33554467, 67108879, 134217757, 268435459, 536870923, 1073741827};
 
-// XOR of the characters at positions start, start+2, ... (k of them), each shifted left by 0, 8,
-// 16, 24, 0, ... in turn; top bit cleared.
-uint32_t interleavedHash(std::string_view name, std::size_t start, std::size_t k)
+// 64-bit FNV-1a with a final avalanche: every character moves every bit, so names that differ only
+// in a digit (LABEL1, LABEL2, ...) spread over the whole table.
+uint64_t nameHash(std::string_view name)
 {
-    uint32_t h = 0;
-    for (std::size_t i = 0; i < k; ++i)
-        h ^= static_cast<uint32_t>(static_cast<unsigned char>(name[2 * i + start])) << ((i & 3) * 8);
-    return h & 0x7FFFFFFFu;
+    uint64_t h = 14695981039346656037ull;
+    for (const char c : name) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
 }
 
 } // namespace
@@ -45,26 +50,18 @@ void TLabelTab::checkExists() const
         throw ENotInitialized();
 }
 
-std::size_t TLabelTab::probeFor(std::string_view name) const
+// Double hashing: the home slot and the step both come from the hash; the step lies in
+// 1..capacity-1 and the capacity is prime, so the probe sequence visits every slot.
+std::size_t TLabelTab::probeFor(std::string_view name, uint64_t hash) const
 {
+    // Multiply-shift maps 32 hash bits onto 0..n-1 without a division.
+    auto range = [](uint64_t bits32, std::size_t n) { return static_cast<std::size_t>(((bits32 & 0xFFFFFFFFu) * n) >> 32); };
     const std::size_t cap = slots_.size();
-    const std::size_t k = name.size() / 2;
-    uint32_t h1, h2;
-    if (k == 0) {
-        const uint32_t first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
-        h1 = first;
-        h2 = first << 8;
-    } else {
-        h1 = interleavedHash(name, 0, k);
-        h2 = interleavedHash(name, 1, k);
-    }
-    std::size_t step = h2 % cap;
-    if (step == 0)
-        step = 1;
-    std::size_t slot = h1 % cap;
+    const std::size_t step = 1 + range(hash >> 32, cap - 1);
+    std::size_t slot = range(hash, cap);
     for (;;) {
         const TLabelEntry& e = slots_[slot];
-        if (!e.used || e.name == name)
+        if (!e.used || (e.hash == hash && e.name == name))
             return slot;
         slot += step;
         if (slot >= cap)
@@ -72,10 +69,12 @@ std::size_t TLabelTab::probeFor(std::string_view name) const
     }
 }
 
-void TLabelTab::insertNew(std::size_t slot, std::string_view name, TLabelKind kind, int32_t value, bool redefinable)
+void TLabelTab::insertNew(std::size_t slot, std::string_view name, uint64_t hash, TLabelKind kind, int32_t value,
+                          bool redefinable)
 {
     TLabelEntry& e = slots_[slot];
     e.name.assign(name);
+    e.hash = hash;
     e.kind = kind;
     e.value = value;
     e.used = true;
@@ -96,7 +95,7 @@ void TLabelTab::grow()
     for (TLabelEntry& e : old) {
         if (!e.used)
             continue;
-        TLabelEntry& target = slots_[probeFor(e.name)];
+        TLabelEntry& target = slots_[probeFor(e.name, e.hash)];
         target = std::move(e);
     }
 }
@@ -104,10 +103,11 @@ void TLabelTab::grow()
 void TLabelTab::defineLabel(std::string_view name, int32_t value, bool redefinable)
 {
     checkExists();
-    const std::size_t slot = probeFor(name);
+    const uint64_t hash = nameHash(name);
+    const std::size_t slot = probeFor(name, hash);
     TLabelEntry& e = slots_[slot];
     if (!e.used) {
-        insertNew(slot, name, TLabelKind::Label, value, redefinable);
+        insertNew(slot, name, hash, TLabelKind::Label, value, redefinable);
         return;
     }
     switch (e.kind) {
@@ -127,18 +127,20 @@ void TLabelTab::defineLabel(std::string_view name, int32_t value, bool redefinab
 void TLabelTab::defineReserved(std::string_view name, int32_t number)
 {
     checkExists();
-    const std::size_t slot = probeFor(name);
+    const uint64_t hash = nameHash(name);
+    const std::size_t slot = probeFor(name, hash);
     if (!slots_[slot].used)
-        insertNew(slot, name, TLabelKind::Reserved, number, false);
+        insertNew(slot, name, hash, TLabelKind::Reserved, number, false);
 }
 
 void TLabelTab::defineMacro(std::string_view name, int32_t index, bool override)
 {
     checkExists();
-    const std::size_t slot = probeFor(name);
+    const uint64_t hash = nameHash(name);
+    const std::size_t slot = probeFor(name, hash);
     TLabelEntry& e = slots_[slot];
     if (!e.used) {
-        insertNew(slot, name, TLabelKind::Macro, index, false);
+        insertNew(slot, name, hash, TLabelKind::Macro, index, false);
         return;
     }
     switch (e.kind) {
@@ -160,7 +162,7 @@ const TLabelEntry* TLabelTab::find(std::string_view name) const
     checkExists();
     if (name.empty())
         return nullptr;
-    const TLabelEntry& e = slots_[probeFor(name)];
+    const TLabelEntry& e = slots_[probeFor(name, nameHash(name))];
     return e.used ? &e : nullptr;
 }
 

@@ -1,5 +1,5 @@
 // The one symbol table of an assembly run: labels, reserved words and macro names in a double-hashed
-// open-addressing table with prime capacities.
+// open-addressing table with prime capacities, grown when it is about 95 % full.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,7 @@ enum class TLabelKind : uint8_t { Label = 0, Reserved = 1, Macro = 2 };
 
 struct TLabelEntry {
     std::string name;
+    uint64_t hash = 0;
     TLabelKind kind = TLabelKind::Label;
     int32_t value = 0; // label value, reserved-word number or macro index
     bool used = false;
@@ -39,8 +40,10 @@ public:
     std::size_t usedCount() const { return used_; }
 
 private:
-    std::size_t probeFor(std::string_view name) const; // slot holding the name or the first empty one
-    void insertNew(std::size_t slot, std::string_view name, TLabelKind kind, int32_t value, bool redefinable);
+    // Slot holding the name or the first empty one on its probe sequence.
+    std::size_t probeFor(std::string_view name, uint64_t hash) const;
+    void insertNew(std::size_t slot, std::string_view name, uint64_t hash, TLabelKind kind, int32_t value,
+                   bool redefinable);
     void checkExists() const;
     void grow();
 

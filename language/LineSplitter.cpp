@@ -1,24 +1,30 @@
 // Line splitter: a state machine over the characters of one line.
 #include "LineSplitter.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Ansi.h"
 #include "ParserExceptions.h"
 
 namespace {
 
-enum class State { Start, LineNumber, Word, LabelAtColumn1, Command, Parameters, Comment };
+enum class State { Start, LineNumber, Word, LabelAtColumn1, Command, Parameters };
 
 // Tabs count as blanks outside strings and comments, so sources written with tabs read as typed.
 inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-void addParam(TSplitLine& out, std::string& param)
+// Characters that end a run of ordinary characters in the word and parameter states.
+constexpr std::array<bool, 256> makeSpecial()
 {
-    if (!param.empty() && param.back() == ' ')
-        param.pop_back();
-    out.params.add(std::move(param));
-    param.clear();
+    std::array<bool, 256> t{};
+    for (char c : {' ', '\t', ':', ';', ',', '"', '\''})
+        t[static_cast<unsigned char>(c)] = true;
+    return t;
 }
+constexpr std::array<bool, 256> kSpecial = makeSpecial();
+inline bool isSpecial(char c) { return kSpecial[static_cast<unsigned char>(c)]; }
 
 } // namespace
 
@@ -36,6 +42,8 @@ bool TLineSplitter::blankKept(std::string_view line, std::size_t pos) const
     return beforeOk && afterOk;
 }
 
+// The fields are written one after the other into one buffer (the line never grows: upper-casing
+// keeps the length, and blanks are only dropped), then copied out when each field ends.
 void TLineSplitter::split(std::string_view line, int labelMode, TSplitLine& out) const
 {
     out.lineNumber.clear();
@@ -43,130 +51,167 @@ void TLineSplitter::split(std::string_view line, int labelMode, TSplitLine& out)
     out.command.clear();
     out.params.clear();
     out.comment.clear();
+    const std::size_t n = line.size();
+    if (out.scratch.size() < n)
+        out.scratch.resize(2 * n);
+    char* const buffer = out.scratch.data();
+    char* w = buffer;     // write position
+    char* field = buffer; // start of the field being collected
+    auto take = [&](std::string& to) {
+        to.assign(field, static_cast<std::size_t>(w - field));
+        field = w;
+    };
+    auto takeParam = [&] {
+        if (w > field && w[-1] == ' ')
+            --w;
+        out.params.add(std::string_view(field, static_cast<std::size_t>(w - field)));
+        field = w;
+    };
+    // Copies a run of ordinary characters upper-cased; returns the index of the last one.
+    auto upperRun = [&](std::size_t i) {
+        while (i < n && !isSpecial(line[i]))
+            *w++ = ansi::toUpper(line[i++]);
+        return i - 1;
+    };
 
     State state = State::Start;
-    std::string word;
-    std::string param;
     bool inString = false;
     char closingQuote = 0;
 
-    for (std::size_t i = 0; i < line.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         const char c = line[i];
         switch (state) {
         case State::Start:
             if (isBlank(c))
                 break;
             if (isDigit(c)) {
-                out.lineNumber.push_back(c);
+                *w++ = c;
                 state = State::LineNumber;
-                break;
+            } else if (i == 0 && labelMode == 1 && chars_.isStartChar(c)) {
+                *w++ = ansi::toUpper(c);
+                state = State::LabelAtColumn1;
+            } else {
+                state = i == 0 && labelMode == 1 ? State::Command : State::Word;
+                --i; // handled in that state
             }
-            if (i == 0 && labelMode == 1) {
-                if (chars_.isStartChar(c)) {
-                    out.label.push_back(ansi::toUpper(c));
-                    state = State::LabelAtColumn1;
-                    break;
-                }
-                state = State::Command;
-                --i; // handled in the command state
-                break;
-            }
-            state = State::Word;
-            --i;
             break;
         case State::LineNumber:
             if (isDigit(c)) {
-                out.lineNumber.push_back(c);
+                *w++ = c;
                 break;
             }
+            take(out.lineNumber);
             state = State::Word;
             --i;
             break;
         case State::Word:
             if (isBlank(c)) {
-                if (!word.empty()) {
-                    out.command = std::move(word);
+                if (w > field) {
+                    take(out.command);
                     state = State::Parameters;
                 }
             } else if (c == ':') {
-                if (word.empty())
+                if (w == field)
                     throw EUnexpectedColon();
-                out.label = std::move(word);
-                word.clear();
+                take(out.label);
                 state = State::Command;
             } else if (c == ';') {
-                out.command = std::move(word);
-                word.clear();
-                out.comment.push_back(c);
-                state = State::Comment;
+                take(out.command);
+                out.comment.assign(line.substr(i));
+                i = n;
+            } else if (isSpecial(c)) {
+                *w++ = c; // a quote or comma inside the first word
             } else {
-                word.push_back(ansi::toUpper(c));
+                i = upperRun(i);
             }
             break;
         case State::LabelAtColumn1:
             if (c == ':' || isBlank(c)) {
+                take(out.label);
                 state = State::Command;
             } else if (c == ';') {
-                out.comment.push_back(c);
-                state = State::Comment;
+                take(out.label);
+                out.comment.assign(line.substr(i));
+                i = n;
+            } else if (isSpecial(c)) {
+                *w++ = c;
             } else {
-                out.label.push_back(ansi::toUpper(c));
+                i = upperRun(i);
             }
             break;
         case State::Command:
             if (isBlank(c)) {
-                if (!out.command.empty())
+                if (w > field) {
+                    take(out.command);
                     state = State::Parameters;
+                }
             } else if (c == ';') {
-                out.comment.push_back(c);
-                state = State::Comment;
+                take(out.command);
+                out.comment.assign(line.substr(i));
+                i = n;
+            } else if (isSpecial(c)) {
+                *w++ = c;
             } else {
-                out.command.push_back(ansi::toUpper(c));
+                i = upperRun(i);
             }
             break;
         case State::Parameters:
             if (inString) {
-                param.push_back(c);
-                if (c == closingQuote)
-                    inString = false;
+                const std::size_t close = line.find(closingQuote, i);
+                const std::size_t end = close == std::string_view::npos ? n : close + 1;
+                w = std::copy(line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(end), w);
+                inString = close == std::string_view::npos;
+                i = end - 1;
             } else if (c == '"') {
-                param.push_back(c);
+                *w++ = c;
                 inString = true;
                 closingQuote = '"';
             } else if (c == '\'') {
-                param.push_back(c);
+                *w++ = c;
                 if (line.find('\'', i + 1) != std::string_view::npos) {
                     inString = true;
                     closingQuote = '\'';
                 }
             } else if (c == ',') {
-                addParam(out, param);
+                takeParam();
             } else if (c == ';') {
-                if (!param.empty())
-                    addParam(out, param);
-                out.comment.push_back(c);
-                state = State::Comment;
+                if (w > field)
+                    takeParam();
+                out.comment.assign(line.substr(i));
+                i = n;
             } else if (isBlank(c)) {
-                if (!param.empty() && blankKept(line, i))
-                    param.push_back(' ');
+                if (w > field && blankKept(line, i))
+                    *w++ = ' ';
+            } else if (c == ':') {
+                *w++ = c;
             } else {
-                param.push_back(ansi::toUpper(c));
+                i = upperRun(i);
             }
-            break;
-        case State::Comment:
-            out.comment.append(line.substr(i));
-            i = line.size();
             break;
         }
     }
 
-    if (state == State::Word && !word.empty())
-        out.command = std::move(word);
-    if (state == State::Parameters) {
+    switch (state) {
+    case State::LineNumber:
+        take(out.lineNumber);
+        break;
+    case State::Word:
+    case State::Command:
+        if (out.comment.empty())
+            take(out.command);
+        break;
+    case State::LabelAtColumn1:
+        if (out.comment.empty())
+            take(out.label);
+        break;
+    case State::Parameters:
         if (inString)
             throw EStringNotTerminated();
-        if (!param.empty())
-            addParam(out, param);
+        if (w > field && out.comment.empty())
+            takeParam();
+        break;
+    default:
+        break;
     }
     if (!out.label.empty()) {
         if (!chars_.isStartChar(out.label[0]))

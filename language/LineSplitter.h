@@ -14,6 +14,7 @@ struct TSplitLine {
     std::string command;    // upper case, may be empty
     TStringList params;
     std::string comment;    // from ";" to the end of the line, unchanged
+    std::string scratch;    // the parameter being collected; kept to reuse its storage
 };
 
 class TLineSplitter {
