@@ -6,7 +6,10 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make         # compiler and build
   clang libclang-rt-dev              # fuzzing (libFuzzer) and sanitizer runtimes
+  qt6-base-dev                       # the windows (Qt 6 Widgets)
   libgtest-dev                       # unit tests
+  python3                            # test and benchmark scripts
+  pasmo z80asm                       # independent Z80 assemblers the machine code is checked against
   fonts-dejavu-core                  # fonts the windows are drawn with
 )
 

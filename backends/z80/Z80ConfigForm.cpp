@@ -1,0 +1,75 @@
+// Z80 options dialog.
+#include "Z80ConfigForm.h"
+
+#include "OptionString.h"
+
+TZ80ConfigForm::TZ80ConfigForm(QWidget* parent, int language) : TConfigForm(parent, language)
+{
+    for (const char* item : {"Z80 CPU", "HD64180/Z64180", "Z80180/Z8L180/Z8S180"})
+        ComboBox1->addItem(item);
+    CheckBox1 = addCheckBox("Erweiterte Syntax", "Enhanced sntax");
+    CheckBox2 = addCheckBox("Undokumentierte Befehle", "Undocumented instructions");
+    CheckBox3 = addCheckBox("On-Chip I/O Register vordef.", "On-chip I/O registers predef.");
+    ComboBox2 = addComboBox();
+    for (const char* item : {"00h...3Fh", "40h...7Fh", "80h...BFh", "C0h...FFh"})
+        ComboBox2->addItem(item);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    connect(CheckBox3, &QCheckBox::clicked, this, [this] { CheckBox3Click(); });
+    ComboBox1Change();
+}
+
+void TZ80ConfigForm::ComboBox1Change()
+{
+    const bool z80 = ComboBox1->currentIndex() == 0;
+    CheckBox2->setVisible(z80);
+    if (!z80)
+        CheckBox2->setChecked(false);
+    CheckBox3->setVisible(!z80);
+    CheckBox3Click();
+}
+
+void TZ80ConfigForm::CheckBox3Click() { ComboBox2->setVisible(!CheckBox3->isHidden() && CheckBox3->isChecked()); }
+
+void TZ80ConfigForm::load(const TZ80Settings& s)
+{
+    ComboBox1->setCurrentIndex(static_cast<int>(s.type));
+    CheckBox1->setChecked(s.extendedSyntax);
+    CheckBox2->setChecked(s.undocInstr);
+    CheckBox3->setChecked(s.predefIO != 0);
+    ComboBox2->setCurrentIndex(s.predefIO > 0 ? s.predefIO - 1 : 0);
+    ComboBox1Change();
+}
+
+void TZ80ConfigForm::apply(std::string_view text)
+{
+    options::forEachItem(text, [this](std::string_view key, std::string_view value) {
+        if (key == "PROCTYPE") {
+            if (value == "Z80CPU")
+                ComboBox1->setCurrentIndex(0);
+            else if (value == "HD64180")
+                ComboBox1->setCurrentIndex(1);
+            else if (value == "Z80180")
+                ComboBox1->setCurrentIndex(2);
+        } else if (key == "EXTENDEDSYNTAX") {
+            CheckBox1->setChecked(options::flagValue(value));
+        } else if (key == "UNDOCINSTR") {
+            CheckBox2->setChecked(options::flagValue(value));
+        } else if (key == "PREDEFIO") {
+            const int v = predefIoValue(value);
+            CheckBox3->setChecked(v != 0);
+            ComboBox2->setCurrentIndex(v > 0 ? v - 1 : 0);
+        }
+    });
+    ComboBox1Change();
+}
+
+TZ80Settings TZ80ConfigForm::settings() const
+{
+    TZ80Settings s;
+    s.type = static_cast<TZ80Type>(ComboBox1->currentIndex());
+    s.extendedSyntax = CheckBox1->isChecked();
+    s.undocInstr = CheckBox2->isChecked();
+    s.predefIO = CheckBox3->isChecked() ? ComboBox2->currentIndex() + 1 : 0;
+    s.correct();
+    return s;
+}

@@ -1,0 +1,25 @@
+// Settings of the Z80 back-end, read from and written to its options string.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+enum class TZ80Type { Z80CPU = 0, HD64180 = 1, Z80180 = 2 };
+
+struct TZ80Settings {
+    TZ80Type type = TZ80Type::Z80CPU;
+    bool extendedSyntax = true;
+    bool undocInstr = false;
+    int predefIO = 0; // 0 = none, 1..4 = Z180 I/O registers at base (n - 1) * 40h
+
+    bool isZ180() const { return type != TZ80Type::Z80CPU; }
+    // Applies every item of an options string, then the corrections that depend on the type.
+    void parse(std::string_view options);
+    // The dependent corrections: Z180 types have no undocumented instructions, the Z80 no I/O labels.
+    void correct();
+    // "PROCTYPE=...;PREDEFIO=n;EXTENDEDSYNTAX=b;UNDOCINSTR=b;"
+    std::string optionString() const;
+};
+
+// PREDEFIO value: a number 0..4, anything else counts as 0.
+int predefIoValue(std::string_view text);
