@@ -37,15 +37,16 @@ bool parseResultLine(const std::string& line, TResultMessage& m)
     return true;
 }
 
-bool printResultFile(const std::string& errFile, int language, std::FILE* out)
+int printResultFile(const std::string& errFile, int language, std::FILE* out)
 {
     TStringList lines;
-    if (!lines.loadFromFile(errFile))
-        return false;
+    lines.loadFromFile(errFile);
+    int hints = 0;
     for (const std::string& line : lines) {
         TResultMessage m;
         if (!parseResultLine(line, m))
             continue;
+        hints += m.kind == 'O';
         std::string where = m.file == "?" ? std::string("orbil-asm") : m.file + ":" + std::to_string(m.line);
         std::string body;
         if (m.kind == 'C') {
@@ -63,16 +64,16 @@ bool printResultFile(const std::string& errFile, int language, std::FILE* out)
         }
         std::fprintf(out, "%s: %s\n", where.c_str(), body.c_str());
     }
-    return true;
+    return hints;
 }
 
-std::string summaryLine(const TASMSpecialInfo& info, int language)
+std::string summaryLine(const TASMSpecialInfo& info, int hints, int language)
 {
+    const int warnings = info.WarningsReported - hints;
     std::string s = info.ErrorsReported == 1 ? clitext::kOneError.get(language)
                                              : format(clitext::kErrors.get(language), info.ErrorsReported);
     s += ", ";
-    s += info.WarningsReported == 1 ? clitext::kOneWarning.get(language)
-                                    : format(clitext::kWarnings.get(language), info.WarningsReported);
+    s += warnings == 1 ? clitext::kOneWarning.get(language) : format(clitext::kWarnings.get(language), warnings);
     s += "; " + format(clitext::kLines.get(language), info.LinesProcessed) + "; ";
     if (info.CodeSize > 0 && info.StartAddress >= 0)
         s += format(clitext::kCode.get(language), info.CodeSize, static_cast<unsigned>(info.StartAddress));

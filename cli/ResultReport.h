@@ -20,8 +20,9 @@ struct TResultMessage {
 // Parses one line of a result file; false when it is not in the result-file format.
 bool parseResultLine(const std::string& line, TResultMessage& message);
 
-// Prints every message of the result file; returns false when it cannot be read.
-bool printResultFile(const std::string& errFile, int language, std::FILE* out);
+// Prints every message of the result file; returns the number of closing hint lines it held (the
+// engine counts that line among the warnings).
+int printResultFile(const std::string& errFile, int language, std::FILE* out);
 
-// "3 errors, 1 warning; 1234 lines; code 512 bytes at 0100h"
-std::string summaryLine(const TASMSpecialInfo& info, int language);
+// "3 errors, 1 warning; 1234 lines; code 512 bytes at 0100h"; the closing hint is no warning here.
+std::string summaryLine(const TASMSpecialInfo& info, int hints, int language);

@@ -127,8 +127,8 @@ int main(int argc, char** argv)
     const auto before = outputCandidates(base);
     PARSER_ASSEMBLE(source, &host, lang, &info);
 
-    printResultFile(info.OutputBase + ".ERR", lang, stderr);
-    std::fprintf(stderr, "%s\n", summaryLine(info, lang).c_str());
+    const int hints = printResultFile(info.OutputBase + ".ERR", lang, stderr);
+    std::fprintf(stderr, "%s\n", summaryLine(info, hints, lang).c_str());
     const std::string written = writtenFiles(info.OutputBase, before, source);
     if (!written.empty())
         std::fprintf(stderr, "%s\n", format(clitext::kWritten.get(lang), written.c_str()).c_str());
