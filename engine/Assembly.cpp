@@ -790,11 +790,12 @@ void TAssembly::conditional(int32_t number)
     pushCondition(result ? 't' : 'f');
 }
 
+// An undefined symbol in the condition is error 3; any other failure keeps its own number.
 bool TAssembly::evaluateIf()
 {
     try {
         return eval_.evaluate(line_.params.line(0)) != 0;
-    } catch (const ELabelTabError&) {
+    } catch (const EUndefinedLabel&) {
         throw EExprEvalPass1();
     }
 }

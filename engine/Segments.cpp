@@ -226,13 +226,14 @@ void TAssembly::defsegmentDirective()
         fileName = cleaned.empty() ? outputBase_ + ".SEGMENT" + std::to_string(segments_.size() + 1) + ".BIN"
                                    : outputBase_ + "." + cleaned + ".BIN";
     }
+    // File names are paths: two that differ in letter case are two files here.
     if (!cur.implicit) {
-        for (const auto& seg : segments_) {
+        for (const auto& seg : segments_)
             if (seg->fileName == fileName)
                 throw ESegDefFilenameTwice();
+        for (const auto& seg : segments_)
             if (ansi::equalNoCase(seg->name, name))
                 throw ESegDefNameTwice();
-        }
     }
     int32_t width = eval_.evaluate(line_.params.line(1));
     if (width < 0 || width > kMaxWordWidth)

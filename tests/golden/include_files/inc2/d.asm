@@ -1,0 +1,1 @@
+        TBYTE 0EEH

@@ -1,0 +1,3 @@
+        TBYTE 70H
+        INCLUDE "self.asm"
+        TBYTE 71H

@@ -1,0 +1,4 @@
+; a
+        TBYTE 10H
+        INCLUDE "b.asm"
+        TBYTE 11H

@@ -1,0 +1,2 @@
+        TBYTE 20H
+        TERR Q

@@ -1,0 +1,2 @@
+        TNOP
+        two
