@@ -22,9 +22,14 @@ function(orbil_target target)
   orbil_enable_sanitizers(${target})
 endfunction()
 
-# A shared library that loads from the program directory and finds its neighbours there.
+# A shared library that loads from the program directory and finds its neighbours there. Every
+# symbol must resolve when it is linked (sanitizer runtimes come from the executable, so not then).
 function(orbil_program_rpath target)
   set_target_properties(${target} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY" AND NOT ORBIL_SANITIZE AND NOT ORBIL_FUZZ)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 # A GoogleTest executable whose cases are registered with CTest one by one.

@@ -1,6 +1,10 @@
 // Back-end frame: value conversions and error letters.
 #include "BackendFrame.h"
 
+#include <dlfcn.h>
+
+#include "FilePaths.h"
+
 namespace backend {
 
 namespace {
@@ -85,6 +89,14 @@ std::string errorLetterText(int32_t code, int32_t language, const TErrorLetterTe
         if (code == own[i].letter)
             return language == 1 ? own[i].german : own[i].english;
     return language == 1 ? kUnknownGerman : kUnknownEnglish;
+}
+
+std::string libraryDirectory()
+{
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&libraryDirectory), &info) && info.dli_fname)
+        return paths::directoryOf(info.dli_fname);
+    return "./";
 }
 
 void appendWord(std::string& list, std::string_view word)

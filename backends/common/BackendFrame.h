@@ -55,6 +55,9 @@ struct TErrorLetterText {
 };
 std::string errorLetterText(int32_t code, int32_t language, const TErrorLetterText* own, std::size_t ownCount);
 
+// Folder of this back-end library (the program directory), ending in "/": processor files lie there.
+std::string libraryDirectory();
+
 // " WORD WORD " form of a word list: a blank in front and one after every word.
 void appendWord(std::string& list, std::string_view word);
 

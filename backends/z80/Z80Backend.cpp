@@ -3,7 +3,7 @@
 
 #include "BackendFrame.h"
 #include "Z80Assembler.h"
-#include "Z80ConfigForm.h"
+#include "DialogLibrary.h"
 #include "Z80IoRegisters.h"
 
 using namespace backend;
@@ -107,11 +107,10 @@ std::string TZ80Backend::hiliteConditions() const { return " NZ Z NC C PO PE P M
 
 void TZ80Backend::configure(std::string& options, THostApplication* app, int32_t language)
 {
-    TZ80ConfigForm form(app->parentWindow(), language);
-    form.load(assembly_);
-    form.apply(options);
-    if (form.exec() != QDialog::Accepted)
+    const auto dialog = dialogFunction<TZ80Dialog>(kZ80DialogEntry);
+    TZ80Settings chosen = assembly_;
+    if (!dialog || !dialog(chosen, options, app->parentWindow(), language))
         return;
-    assembly_ = form.settings();
+    assembly_ = chosen;
     options = assembly_.optionString();
 }

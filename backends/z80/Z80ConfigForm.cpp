@@ -73,3 +73,15 @@ TZ80Settings TZ80ConfigForm::settings() const
     s.correct();
     return s;
 }
+
+extern "C" __attribute__((visibility("default"))) bool ORBIL_DIALOG_Z80(TZ80Settings& settings, const std::string& options,
+                                                                      QWidget* parent, int32_t language)
+{
+    TZ80ConfigForm form(parent, language);
+    form.load(settings);
+    form.apply(options);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    settings = form.settings();
+    return true;
+}

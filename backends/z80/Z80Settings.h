@@ -1,8 +1,11 @@
 // Settings of the Z80 back-end, read from and written to its options string.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+class QWidget;
 
 enum class TZ80Type { Z80CPU = 0, HD64180 = 1, Z80180 = 2 };
 
@@ -23,3 +26,8 @@ struct TZ80Settings {
 
 // PREDEFIO value: a number 0..4, anything else counts as 0.
 int predefIoValue(std::string_view text);
+
+// The options dialog in libOrbilDialogs.so: shows the settings with the keys of an options string
+// applied; on OK stores the chosen settings and returns true.
+using TZ80Dialog = bool (*)(TZ80Settings& settings, const std::string& options, QWidget* parent, int32_t language);
+constexpr const char* kZ80DialogEntry = "ORBIL_DIALOG_Z80";

@@ -24,13 +24,19 @@ template <typename T> T* child(QWidget* dialog, const char* name) { return dialo
 // Runs ASM_CONFIGURE; `act` gets the dialog once it is shown and decides how it closes.
 std::string configure(std::string options, int language, const std::function<void(QWidget*)>& act)
 {
-    QTimer::singleShot(0, [act] {
+    bool shown = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
+        shown = true;
         act(dialog);
     });
+    timer.start(0);
     TGuiHost host;
     ASM_CONFIGURE(options, &host, language);
+    EXPECT_TRUE(shown) << "the dialog was not shown";
     return options;
 }
 

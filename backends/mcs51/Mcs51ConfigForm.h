@@ -1,0 +1,28 @@
+// Options dialog of the MCS-51 back-end: the variants of the processor file and the label options.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ConfigForm.h"
+#include "IniFile.h"
+#include "Mcs51Processor.h"
+
+class TMcs51ConfigForm : public TConfigForm {
+public:
+    TMcs51ConfigForm(QWidget* parent, int language, const TIniFile& processorFile);
+
+    void load(const TMcs51Settings& settings);
+    void apply(std::string_view options);
+    TMcs51Settings settings() const;
+
+    QCheckBox* CheckBox1; // SFR names
+    QCheckBox* CheckBox2; // SFR bit names
+
+private:
+    void selectProcessor(const std::string& name);
+
+    std::vector<std::string> names_; // processor names in list order
+    std::string unlisted_;           // the current name when the file does not list it
+};
