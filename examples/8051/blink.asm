@@ -10,10 +10,10 @@ counter:        EQU     30H             ; interrupt counter in internal RAM
 
                 ORG     0000H
                 LJMP    start
-                ORG     000BH           ; timer 0 interrupt vector
+                DEFS    000BH - $       ; up to the timer 0 interrupt vector
                 LJMP    timer0
 
-                ORG     0030H
+                DEFS    0030H - $       ; past the interrupt vectors
 start:          MOV     SP,#5FH
                 MOV     counter,#TICKS
                 MOV     TMOD,#21H       ; timer 1: 8-bit reload (baud rate), timer 0: 16 bit
