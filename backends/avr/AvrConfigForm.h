@@ -1,0 +1,28 @@
+// Options dialog of the AVR back-end: the devices of the processor file and the label options.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AvrDevice.h"
+#include "ConfigForm.h"
+
+class TAvrConfigForm : public TConfigForm {
+public:
+    TAvrConfigForm(QWidget* parent, int language, const TIniFile& processorFile);
+
+    void load(const TAvrSettings& settings);
+    void apply(std::string_view options);
+    TAvrSettings settings() const;
+
+    QCheckBox* CheckBox1; // I/O register names and other labels
+    QCheckBox* CheckBox2; // I/O bit names
+    QCheckBox* CheckBox3; // status flags
+
+private:
+    void selectDevice(const std::string& name);
+
+    std::vector<std::string> names_; // device names in list order
+    std::string unlisted_;           // the current name when the file lists no device
+};

@@ -1,0 +1,108 @@
+// AVR settings and processor file.
+#include "AvrDevice.h"
+
+#include "Ansi.h"
+#include "OptionString.h"
+
+void TAvrSettings::parse(std::string_view text)
+{
+    options::forEachItem(text, [this](std::string_view key, std::string_view value) {
+        if (key == "PROCTYPE")
+            procType = ansi::upper(value);
+        else if (key == "PREDEFIO")
+            predefIO = options::flagValue(value);
+        else if (key == "PREDEFBITIO")
+            predefBitIO = options::flagValue(value);
+        else if (key == "PREDEFFLAGS")
+            predefFlags = options::flagValue(value);
+    });
+}
+
+std::string TAvrSettings::optionString() const
+{
+    return "PROCTYPE=" + procType + ";" + (predefIO ? "PREDEFIO=1;" : "PREDEFIO=0;") +
+           (predefBitIO ? "PREDEFBITIO=1;" : "PREDEFBITIO=0;") + (predefFlags ? "PREDEFFLAGS=1;" : "PREDEFFLAGS=0;");
+}
+
+std::string avrIoLabelSection(const TIniFile& file, const std::string& device)
+{
+    return file.readString(device, "IOLabels", device + "_IOLabels");
+}
+
+std::string avrIoBitLabelSection(const TIniFile& file, const std::string& device)
+{
+    return file.readString(device, "IOBitLabels", device + "_IOBitLabels");
+}
+
+std::string avrOtherLabelSection(const TIniFile& file, const std::string& device)
+{
+    return file.readString(device, "OtherLabels", device + "_OtherLabels");
+}
+
+// Entries that are no numbers (a fault of the file) are skipped.
+TAvrDevice avrDevice(const TIniFile& file, const std::string& name)
+{
+    TAvrDevice d;
+    if (!file.hasSection(name))
+        return d;
+    const int rom = file.readInteger(name, "ROMWordSize", -1);
+    if (rom > 0)
+        d.romWords = rom;
+    std::string_view list = file.readString(name, "UndefinedCmds");
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        std::string item = ansi::upper(list.substr(0, comma));
+        list.remove_prefix(comma == std::string_view::npos ? list.size() : comma + 1);
+        item.erase(0, item.find_first_not_of(' '));
+        item.erase(item.find_last_not_of(' ') + 1);
+        if (item.empty())
+            continue;
+        uint8_t level = 0;
+        if (item.back() >= 'A' && item.back() <= 'Z') {
+            level = static_cast<uint8_t>(item.back() - 'A' + 1);
+            item.pop_back();
+        }
+        int number = 0;
+        if (options::intValue(item, number) && number >= 1 && number <= kAvrCommandCount)
+            d.levels[static_cast<std::size_t>(number)] = level;
+    }
+    for (const auto& [label, value] : file.entries(avrIoLabelSection(file, name))) {
+        int address = 0;
+        if (options::intValue(value, address) && address >= 0 && address < 64)
+            d.io.set(static_cast<std::size_t>(address));
+    }
+    return d;
+}
+
+std::vector<std::pair<std::string, std::string>> avrLabels(const TIniFile& file, const TAvrSettings& s)
+{
+    std::vector<std::pair<std::string, std::string>> labels;
+    if (s.predefIO) {
+        for (const auto& [name, value] : file.entries(avrIoLabelSection(file, s.procType)))
+            labels.emplace_back(name, value);
+        for (const auto& [name, value] : file.entries(avrOtherLabelSection(file, s.procType)))
+            labels.emplace_back(name, value);
+    }
+    if (s.predefBitIO) {
+        for (const auto& [name, value] : file.entries(avrIoBitLabelSection(file, s.procType))) {
+            bool merged = false;
+            for (auto& entry : labels)
+                if (ansi::equalNoCase(entry.first, name)) {
+                    entry.second = value;
+                    merged = true;
+                }
+            if (!merged)
+                labels.emplace_back(name, value);
+        }
+    }
+    if (s.predefFlags) {
+        static const char* const kFlags[] = {"C", "Z", "N", "V", "S", "H", "T", "I"};
+        for (int i = 0; i < 8; ++i)
+            labels.emplace_back(kFlags[i], std::to_string(i));
+    }
+    for (auto& entry : labels) {
+        ansi::toUpperInPlace(entry.first);
+        ansi::toUpperInPlace(entry.second);
+    }
+    return labels;
+}
