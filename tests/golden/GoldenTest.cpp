@@ -97,8 +97,9 @@ TEST_P(GoldenTest, OutputsMatch)
     for (std::string entry; std::getline(entries, entry, ';');)
         search += (search.empty() ? "" : ";") + (entry.empty() || entry[0] == '/' ? entry : dir + "/" + entry);
     ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1); // 2023-11-14 22:13:20 UTC
-    TTestHost host;
+    // Test back-ends lie in their own folder; the real ones in the program directory.
     const std::string backend = opts.count("backend") ? opts["backend"] : "TGT_TEST.so";
+    TTestHost host(fs::exists(std::string(ORBIL_TEST_BACKEND_DIR) + backend) ? ORBIL_TEST_BACKEND_DIR : ORBIL_BIN_DIR);
     ASSERT_EQ(PARSER_SETUP(opts["engine"], search, backend, opts["backend-options"], &host), 0);
     TASMSpecialInfo info;
     info.CheckOnly = opts["check-only"] == "1";
