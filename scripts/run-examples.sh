@@ -14,8 +14,16 @@ for dir in examples/*/; do
     [ -e "$src" ] || continue
     # A file that only serves others (included, or a macro library) says so on its first line.
     head -n 1 "$src" | grep -qi 'include file' && continue
-    echo "== $src ($family)"
-    "$tool" --cpu "$family" --listing --labels --hex --warnings "$src" || status=1
+    # The options of the "Assemble with: orbil-asm ..." line in the file's head, else --cpu <family>.
+    line=$(grep -m1 -o 'Assemble with: orbil-asm .*' "$src" | sed 's/^Assemble with: orbil-asm //')
+    if [ -n "$line" ]; then
+      eval "set -- $line"
+      set -- "${@:1:$(($# - 1))}" # without the file name
+    else
+      set -- --cpu "$family"
+    fi
+    echo "== $src ($*)"
+    "$tool" "$@" --listing --labels --hex --warnings "$src" || status=1
     echo
   done
 done
