@@ -9,7 +9,8 @@ packages=(
   qt6-base-dev                       # the windows (Qt 6 Widgets)
   libgtest-dev                       # unit tests
   python3                            # test and benchmark scripts
-  pasmo z80asm                       # independent Z80 assemblers the machine code is checked against
+  pasmo z80asm as31 avra binutils-avr d52  # independent assemblers and a disassembler the machine
+                                           # code of the back-ends is checked against
   fonts-dejavu-core                  # fonts the windows are drawn with
 )
 
