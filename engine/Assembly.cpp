@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <new>
 
 #include "Ansi.h"
 #include "AssemblerError.h"
@@ -209,6 +210,8 @@ int32_t TAssembly::run(const std::string& mainFile, TASMSpecialInfo& info)
     } catch (const ETooManyErrors&) {
     } catch (const ESearchedAddressFound&) {
         info.FoundLocation = foundLocation_;
+    } catch (const std::bad_alloc&) {
+        reportError(errnum::kInternal, false); // a source that needs more memory than there is
     }
     finishRun(info);
     return errors_ + warnings_;
@@ -310,6 +313,7 @@ void TAssembly::runPass0()
     outputOff_ = false;
     alignOn_ = true;
     linesThisPass_ = 0;
+    linesProcessed_ = 0;
     ScopeExit atEnd([this] { files_->closeAll(); });
     pushMainFile();
     while (nextFileLine()) {
@@ -332,6 +336,7 @@ void TAssembly::runPass1()
     outputOff_ = false;
     alignOn_ = true;
     linesThisPass_ = 0;
+    linesProcessed_ = 0;
     ScopeExit atEnd([this] {
         tabFile_.close();
         symFile_.close();
@@ -364,6 +369,7 @@ void TAssembly::runPass2()
     outputOff_ = false;
     alignOn_ = true;
     linesThisPass_ = 0;
+    linesProcessed_ = 0;
     ScopeExit atEnd([this] {
         closeSegmentFiles();
         lstFile_.close();
@@ -397,9 +403,10 @@ template <typename F> void TAssembly::guarded(F&& step)
     }
 }
 
+// Every 123 handled lines (macro body lines included, so that a long expansion can be stopped too).
 void TAssembly::progressCheck()
 {
-    if (linesThisPass_ % kProgressInterval != 0)
+    if (++linesProcessed_ % kProgressInterval != 0)
         return;
     if (setup_.app)
         setup_.app->processMessages();

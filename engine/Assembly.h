@@ -160,7 +160,8 @@ private:
     std::string outputBase_;
     TOutFile errFile_, lstFile_, tabFile_, symFile_;
     bool symCreated_ = false;
-    int32_t linesThisPass_ = 0;
+    int32_t linesThisPass_ = 0;  // lines read from files
+    uint32_t linesProcessed_ = 0; // every line handled, macro body lines included
     int32_t totalLines_ = 0;
     int32_t errors_ = 0;
     int32_t warnings_ = 0;

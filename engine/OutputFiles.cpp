@@ -23,10 +23,11 @@ void TOutFile::close()
     }
 }
 
+// A write that fails (disk full, file too large) closes the file: the rest is ignored at once.
 void TOutFile::write(const void* data, std::size_t size)
 {
-    if (file_ && size)
-        std::fwrite(data, 1, size, file_);
+    if (file_ && size && std::fwrite(data, 1, size, file_) != size)
+        close();
 }
 
 void TOutFile::writeFill(uint8_t value, int64_t count)
@@ -35,9 +36,9 @@ void TOutFile::writeFill(uint8_t value, int64_t count)
         return;
     char block[4096];
     std::fill_n(block, std::min<int64_t>(count, int64_t(sizeof block)), static_cast<char>(value));
-    while (count > 0) {
+    while (count > 0 && file_) {
         const std::size_t n = count > int64_t(sizeof block) ? sizeof block : std::size_t(count);
-        std::fwrite(block, 1, n, file_);
+        write(block, n);
         count -= int64_t(n);
     }
 }
@@ -46,8 +47,8 @@ void TOutFile::writeLine(std::string_view text)
 {
     if (!file_)
         return;
-    std::fwrite(text.data(), 1, text.size(), file_);
-    std::fwrite("\r\n", 1, 2, file_);
+    write(text.data(), text.size());
+    write("\r\n", 2);
 }
 
 namespace {

@@ -43,7 +43,7 @@ void TAssembly::emit(const uint8_t* data, int64_t count, uint8_t fill)
     seg.byteOffset = static_cast<int32_t>(offset);
     if (seg.sizeLimit > 0 && address > seg.sizeLimit)
         reportWarning(errnum::kSegmentSize);
-    if (current_ == 0 && before <= searchAddress_ && searchAddress_ < address) {
+    if (current_ == 0 && searchAddress_ >= 0 && before <= searchAddress_ && searchAddress_ < address) {
         foundLocation_ = locationText(':');
         throw ESearchedAddressFound();
     }

@@ -12,6 +12,18 @@
 // every source line) does not allocate in the common case.
 class TStringList {
 public:
+    TStringList() = default;
+    TStringList(const TStringList&) = default;
+    TStringList& operator=(const TStringList&) = default;
+    TStringList(TStringList&& other) noexcept : lines_(std::move(other.lines_)), count_(other.count_) { other.count_ = 0; }
+    TStringList& operator=(TStringList&& other) noexcept
+    {
+        lines_ = std::move(other.lines_);
+        count_ = other.count_;
+        other.count_ = 0;
+        return *this;
+    }
+
     std::size_t count() const { return count_; }
     const std::string& line(std::size_t i) const { return lines_[i]; }
     std::string& line(std::size_t i) { return lines_[i]; }

@@ -114,7 +114,8 @@ std::string rewriteMacroArgument(std::string_view text, const TMacroStack& stack
     }
 
     // One left-to-right pass: inserted parameter texts are not scanned again, so a parameter that
-    // refers to itself cannot make the rewriting endless.
+    // refers to itself cannot make the rewriting endless. Nested calls may still double an argument
+    // at every level: the text is limited.
     std::string out;
     out.reserve(src.size());
     for (std::size_t i = 0; i < src.size(); ++i) {
@@ -132,6 +133,8 @@ std::string rewriteMacroArgument(std::string_view text, const TMacroStack& stack
             if (j == i + 1)
                 throw EInvalidMacroParam();
             out += stack.param(static_cast<int32_t>(n));
+            if (out.size() > kMaxMacroArgument)
+                throw EStringOverflow();
             i = j - 1;
         } else {
             out.push_back(src[i]);

@@ -65,6 +65,9 @@ private:
     int32_t instanceCounter_ = 0;
 };
 
+// Longest actual parameter a rewriting may produce.
+constexpr std::size_t kMaxMacroArgument = 65536;
+
 // Rewrites an actual parameter of a macro call made inside an expansion: "~" names get the enclosing
 // instance and "@n" references outside strings are replaced by the enclosing actual parameters.
 std::string rewriteMacroArgument(std::string_view text, const TMacroStack& stack, const TParserSymbolChars& chars);

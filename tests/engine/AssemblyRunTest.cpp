@@ -140,3 +140,36 @@ TEST(AssemblyRun, HostIsAskedToProcessMessagesEvery123Lines)
     EXPECT_EQ(host.messageCalls, 6); // lines 123 and 246 in each of the three passes
     PARSER_CLEAR();
 }
+
+TEST(AssemblyRun, MacroArgumentsThatDoubleAtEveryLevelStopWithAnError)
+{
+    TRunResult r = runSource(" MACRO M, 1\n M @1+@1\n ENDMACRO\n M 1\n");
+    const auto l = r.errLines();
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l.front().substr(0, 8), "1 E 101 "); // the argument grew too long
+    PARSER_CLEAR();
+}
+
+TEST(AssemblyRun, LongMacroExpansionsKeepTheHostResponsive)
+{
+    // One file line expands to 4096 lines: the host is asked to process messages along the way,
+    // so that an Abort can stop an expansion that would run for ever.
+    TTestHost host;
+    TTempDir dir;
+    writeFile(dir.file("main.asm"), " MACRO M, 1\n IF @1\n M @1-1\n M @1-1\n ELSE\n TNOP\n ENDIF\n ENDMACRO\n M 11\n");
+    ASSERT_EQ(PARSER_SETUP("", "", "TGT_TEST.so", "", &host), 0);
+    TASMSpecialInfo info;
+    PARSER_ASSEMBLE(dir.file("main.asm"), &host, 0, &info);
+    EXPECT_EQ(info.ErrorsReported, 0);
+    EXPECT_EQ(info.CodeSize, 2048);
+    EXPECT_GT(host.messageCalls, 100);
+    PARSER_CLEAR();
+}
+
+TEST(AssemblyRun, NoSearchWithoutASearchAddress)
+{
+    TRunResult r = runSource(" ORG 0FFFFFFFFH\n TNOP\n"); // code at the address -1
+    EXPECT_EQ(r.info.FoundLocation, "");
+    EXPECT_EQ(r.bin, std::string(1, '\0'));
+    PARSER_CLEAR();
+}
