@@ -99,7 +99,7 @@ ASM_EXPORT void ASM_GETERRORTEXT(std::string& text, int32_t language, int32_t co
                                           "Expression out of range", "Second parameter expected",
                                           "Too many parameters", "Invalid argument", "Test error H"};
     static const char* const german[] = {"Syntaxfehler", "Kein Parameter erwartet", "Parameter erwartet",
-                                         "Ausdruck au\xDF" "erhalb des zul\xE4ssigen Wertebereichs",
+                                         ("Ausdruck au\xDF" "erhalb des zul\xE4ssigen Wertebereichs"),
                                          "Zweiter Parameter erwartet", "Zu viele Parameter",
                                          "Argument hier nicht zul\xE4ssig", "Testfehler H"};
     if (code >= 'A' && code <= 'H')
