@@ -93,9 +93,12 @@ std::string TAvrBackend::errorText(int32_t code, int32_t language) const
 std::string TAvrBackend::hiliteCommands() const
 {
     std::string list;
-    for (const TAvrInstruction& i : avrInstructions())
+    for (const TAvrInstruction& i : avrInstructions()) {
         if (!i.branch)
             appendWord(list, i.mnemonic);
+        if (std::string_view(i.mnemonic) == "EOR")
+            appendWord(list, "ESPM"); // coloured too: the extended SPM of the larger devices
+    }
     return list;
 }
 

@@ -48,7 +48,8 @@ TAvrDevice avrDevice(const TIniFile& file, const std::string& name)
     const int rom = file.readInteger(name, "ROMWordSize", -1);
     if (rom > 0)
         d.romWords = rom;
-    std::string_view list = file.readString(name, "UndefinedCmds");
+    const std::string listText = file.readString(name, "UndefinedCmds");
+    std::string_view list = listText;
     while (!list.empty()) {
         const std::size_t comma = list.find(',');
         std::string item = ansi::upper(list.substr(0, comma));
