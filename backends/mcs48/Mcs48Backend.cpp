@@ -1,6 +1,10 @@
 // MCS-48 back-end.
 #include "Mcs48Backend.h"
 
+#include <algorithm>
+#include <bit>
+#include <vector>
+
 #include "BackendFrame.h"
 #include "DialogLibrary.h"
 #include "Mcs48Assembler.h"
@@ -52,12 +56,22 @@ std::string TMcs48Backend::errorText(int32_t code, int32_t language) const
     return errorLetterText(code, language, kMcs48Letters, std::size(kMcs48Letters));
 }
 
+// The mnemonics of every type first, then the groups that only some types have.
 std::string TMcs48Backend::hiliteCommands() const
 {
-    std::string list;
+    std::vector<TMcs48Types> groups;
     for (const TMcs48Instruction& i : mcs48Instructions())
-        if (i.listed & typeBit(hilite_.type))
-            appendWord(list, i.mnemonic);
+        if (std::find(groups.begin(), groups.end(), i.listed) == groups.end())
+            groups.push_back(i.listed);
+    std::stable_sort(groups.begin(), groups.end(), [](TMcs48Types a, TMcs48Types b) {
+        return std::popcount(a) > std::popcount(b); // the widest group first
+    });
+    std::string list;
+    for (const TMcs48Types group : groups)
+        if (group & typeBit(hilite_.type))
+            for (const TMcs48Instruction& i : mcs48Instructions())
+                if (i.listed == group)
+                    appendWord(list, i.mnemonic);
     return list;
 }
 
