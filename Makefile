@@ -2,11 +2,12 @@
 # `make test` builds and runs every test, including the sanitizer build and the fuzzers.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build run test test-release test-sanitize fuzz bench clean
+.PHONY: all deps build run test test-release test-sanitize test-thread fuzz bench clean
 
 all: build
 
@@ -20,7 +21,7 @@ build: deps
 run: build
 	@./scripts/run-examples.sh $(BUILD)
 
-test: test-release test-sanitize fuzz
+test: test-release test-sanitize test-thread fuzz
 
 test-release: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
@@ -29,6 +30,12 @@ test-sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBIL_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
+
+# The editor's two threads against the engine, under ThreadSanitizer.
+test-thread: deps
+	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBIL_TSAN=ON >/dev/null
+	@cmake --build $(TSAN_BUILD) --target engine_api_tests
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/engine_api_tests --gtest_filter='ThreadedEditorServices.*'
 
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -40,4 +47,4 @@ bench: build
 	./bench/run-benchmarks.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) bench/out
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) bench/out

@@ -10,10 +10,12 @@
 #include "FilePaths.h"
 #include "OptionString.h"
 #include "ParserExceptions.h"
+#include "ParserMain.h"
 
 namespace {
 
 constexpr int32_t kProgressInterval = 123;
+constexpr const char* kPassTitles[] = {"Pass 0", "Pass 1", "Pass 2"};
 constexpr int32_t kErrorLimit = 100;
 
 // Runs a function when the scope is left, also by an exception.
@@ -174,6 +176,8 @@ int32_t TAssembly::run(const std::string& mainFile, TASMSpecialInfo& info)
     info.LabelTableWritten = options_.labelTab ? 1 : 0;
     searchAddress_ = info.SearchAddress;
     info.FoundLocation.clear();
+    if (const auto create = reinterpret_cast<TCreateProgressDisplay>(engineDialogEntry(setup_.app, kProgressDisplayEntry)))
+        progress_.reset(create(setup_.app->parentWindow(), setup_.language));
 
     labels_.create();
     defineRunLabels(info);
@@ -280,6 +284,7 @@ void TAssembly::registerReservedWords()
 
 void TAssembly::finishRun(TASMSpecialInfo& info)
 {
+    progress_.reset();
     errFile_.close();
     if (files_)
         files_->closeAll();
@@ -315,6 +320,7 @@ void TAssembly::runPass0()
     linesThisPass_ = 0;
     linesProcessed_ = 0;
     ScopeExit atEnd([this] { files_->closeAll(); });
+    startProgress(0, 0);
     pushMainFile();
     while (nextFileLine()) {
         progressCheck();
@@ -343,6 +349,7 @@ void TAssembly::runPass1()
         parameterFile_.close();
         files_->closeAll();
     });
+    startProgress(0, 2 * totalLines_);
     pushMainFile();
     if (options_.labelTab)
         tabFile_.create(outputBase_ + ".TAB");
@@ -376,6 +383,7 @@ void TAssembly::runPass2()
         parameterFile_.close();
         files_->closeAll();
     });
+    startProgress(-totalLines_, totalLines_);
     pushMainFile();
     openSegmentFiles();
     if (options_.listing && output_)
@@ -408,8 +416,27 @@ void TAssembly::progressCheck()
 {
     if (++linesProcessed_ % kProgressInterval != 0)
         return;
+    if (progress_) {
+        int32_t line, macroLine;
+        const std::string* file;
+        locate(line, macroLine, file);
+        progress_->showState(*file, line, linesThisPass_, errors_, warnings_);
+        progress_->setPosition(linesThisPass_);
+        if (progress_->aborted())
+            throw EUserBreak();
+    }
     if (setup_.app)
         setup_.app->processMessages();
+}
+
+void TAssembly::startProgress(int32_t minimum, int32_t maximum)
+{
+    if (!progress_)
+        return;
+    progress_->setTitle(kPassTitles[pass_]);
+    progress_->setMinimum(minimum);
+    progress_->setMaximum(maximum);
+    progress_->setPosition(0);
 }
 
 bool TAssembly::nextFileLine()

@@ -10,6 +10,7 @@
 
 #include "ASMInterface.h"
 #include "ASMSpecialInfo.h"
+#include "EngineDialogs.h"
 #include "EngineOptions.h"
 #include "ExpressionEvaluator.h"
 #include "FileStack.h"
@@ -69,6 +70,7 @@ private:
     bool nextLine();
     void pushMainFile();
     void progressCheck();
+    void startProgress(int32_t minimum, int32_t maximum);
     template <typename F> void guarded(F&& step);
     void pass0Line();
     void processLine();
@@ -169,6 +171,8 @@ private:
     bool outputOff_ = false;
     bool alignOn_ = true;
     bool listOff_ = false;
+
+    std::unique_ptr<TProgressDisplay> progress_; // only when the host has a GUI
 
     std::vector<std::unique_ptr<TSegment>> segments_;
     std::size_t current_ = 0;

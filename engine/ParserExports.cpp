@@ -26,3 +26,46 @@ void PARSER_ENUMFAMILIES(TStringList& files, TStringList& families, THostApplica
 {
     theParser().enumFamilies(files, families, app);
 }
+
+void PARSER_CONFIGURE(std::string& engineOptions, std::string& backendFile, std::string& backendOptions,
+                      THostApplication* app, int32_t language)
+{
+    theParser().configure(engineOptions, backendFile, backendOptions, app, language);
+}
+
+void PARSER_PREPARESYNTAXHILITE(const std::string& engineOptions, const std::string&, const std::string& backendFile,
+                                const std::string& backendOptions, THostApplication* app)
+{
+    theParser().prepareSyntaxHilite(engineOptions, backendFile, backendOptions, app);
+}
+
+void PARSER_GETHILITESTRING(std::string& codes, const std::string& line, uint8_t symbolCheck)
+{
+    theParser().hiliteString(codes, line, symbolCheck != 0);
+}
+
+void PARSER_SYMBOLTRACK(const std::string& newLine, const std::string& oldLine)
+{
+    theParser().symbolTrack(newLine, oldLine);
+}
+
+int32_t PARSER_SYMBOLTRACKCLEAR()
+{
+    theParser().symbolTrackClear();
+    return 0;
+}
+
+void PARSER_SYMBOLTRACKADD(const TStringList& lines) { theParser().symbolTrackAdd(lines); }
+
+void PARSER_SYMBOLTRACKADDFILE(const std::string& file) { theParser().symbolTrackAddFile(file); }
+
+int32_t PARSER_SYMBOLTRACKFILLFITS(const std::string& prefix, TStringList& list)
+{
+    return theParser().symbolTrackFillFits(prefix, list);
+}
+
+void PARSER_GETINFORMATIONTEXT(std::string& text, THostApplication* app) { theParser().informationText(text, app); }
+
+void PARSER_SYNTAXHELP(std::string& text, const std::string& line) { theParser().syntaxHelp(text, line); }
+
+void PARSER_FILLSYNTAXHELP(TStringList& list) { theParser().fillSyntaxHelp(list, nullptr); }

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include "Assembly.h"
+#include "EngineDialogs.h"
 #include "FilePaths.h"
 #include "ParserExceptions.h"
 
@@ -23,13 +24,25 @@ std::string programDirectory(THostApplication* app)
     return std::string();
 }
 
+void* engineDialogEntry(THostApplication* app, const char* name)
+{
+    if (!app || !app->hasGui())
+        return nullptr;
+    // Kept loaded: the window system it brings is not unloaded safely.
+    static void* handle = ::dlopen((programDirectory(app) + "libOrbilDialogs.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    return handle ? ::dlsym(handle, name) : nullptr;
+}
+
 TParser::~TParser() { backend_.unbind(); }
 
 int32_t TParser::setup(const std::string& engineOptions, const std::string& searchPath, const std::string& backendFile,
                        const std::string& backendOptions, THostApplication* app)
 {
-    options_.parse(engineOptions);
-    symbolChars_.setExtended(options_.extendedSymbols);
+    {
+        std::unique_lock lock(editorState_); // the symbol tracking of the editor reads these
+        options_.parse(engineOptions);
+        symbolChars_.setExtended(options_.extendedSymbols);
+    }
     searchPath_ = searchPath;
     int32_t result = 0;
     try {
@@ -89,6 +102,21 @@ int32_t TParser::evaluationCallback(const std::string& expression)
     if (!run)
         throw EInternalError();
     return run->evaluate(expression);
+}
+
+void TParser::configure(std::string& engineOptions, std::string& backendFile, std::string& backendOptions,
+                        THostApplication* app, int32_t language)
+{
+    const auto dialog = reinterpret_cast<TParserConfigureDialog>(engineDialogEntry(app, kParserConfigureEntry));
+    if (!dialog)
+        return;
+    std::vector<TBackendChoice> choices;
+    TStringList files, families;
+    enumFamilies(files, families, app);
+    const std::string dir = programDirectory(app);
+    for (std::size_t i = 0; i < files.count(); ++i)
+        choices.push_back(TBackendChoice{files.line(i), dir + files.line(i), families.line(i)});
+    dialog(engineOptions, backendFile, backendOptions, choices, app, language);
 }
 
 void TParser::enumFamilies(TStringList& files, TStringList& families, THostApplication* app) const

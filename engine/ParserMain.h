@@ -3,14 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <shared_mutex>
 #include <string>
+#include <vector>
 
 #include "ASMInterface.h"
 #include "ASMSpecialInfo.h"
 #include "EngineOptions.h"
 #include "HostApplication.h"
+#include "KeywordHelpRule.h"
+#include "KnownSymbols.h"
 #include "ParserSymbolChars.h"
 #include "StringList.h"
+#include "SyntaxHilite.h"
 
 class TAssembly;
 
@@ -28,11 +33,31 @@ public:
     int32_t assemble(const std::string& mainFile, THostApplication* app, int32_t language, TASMSpecialInfo& info);
     void enumFamilies(TStringList& files, TStringList& families, THostApplication* app) const;
 
+    // Editor services: colouring, known symbols, syntax help, information text, options dialog.
+    void prepareSyntaxHilite(const std::string& engineOptions, const std::string& backendFile,
+                             const std::string& backendOptions, THostApplication* app);
+    void hiliteString(std::string& codes, const std::string& line, bool symbolCheck) const;
+    void symbolTrack(const std::string& newLine, const std::string& oldLine);
+    void symbolTrackClear() { knownSymbols_.reset(); }
+    void symbolTrackAdd(const TStringList& lines);
+    void symbolTrackAddFile(const std::string& file);
+    int32_t symbolTrackFillFits(const std::string& prefix, TStringList& list) const;
+    void syntaxHelp(std::string& text, const std::string& line) const;
+    void fillSyntaxHelp(TStringList& list, THostApplication* app) const;
+    void informationText(std::string& text, THostApplication* app) const;
+    void configure(std::string& engineOptions, std::string& backendFile, std::string& backendOptions,
+                   THostApplication* app, int32_t language);
+
     const TEngineOptions& options() const { return options_; }
     // The evaluation callback handed to back-ends: evaluates in the running assembly.
     static int32_t evaluationCallback(const std::string& expression);
 
 private:
+    // The label of a line as the editor sees it (colouring label mode and symbol characters).
+    std::string lineLabel(std::string_view line) const;
+    // The names a DEFINE line defines (nothing for other lines).
+    std::vector<std::string> definedNames(const std::string& line) const;
+
     TEngineOptions options_;
     TParserSymbolChars symbolChars_; // the assembler's copy
     std::string searchPath_;
@@ -40,6 +65,17 @@ private:
     TASMInterface backend_;
     int32_t defaultWordWidth_ = 1;
     TAssembly* running_ = nullptr;
+
+    // The state the editor's two threads share. Colouring, syntax help and symbol tracking read it
+    // under a shared lock; PARSER_PREPARESYNTAXHILITE and PARSER_SETUP change it under an exclusive
+    // one. The known-symbol set has its own lock.
+    mutable std::shared_mutex editorState_;
+    TWordLists hiliteLists_;
+    int hiliteLabelMode_ = 0;
+    TParserSymbolChars hiliteChars_; // the colouring copy
+    std::vector<TKeywordHelpRule> rules_;
+    std::string backendHelpFile_;    // full path of the back-end's syntax-help file
+    TKnownSymbols knownSymbols_;
 };
 
 // The one engine object of the process.
@@ -48,3 +84,7 @@ TParser& theParser();
 // Folder of the running program ("/" at the end): the host's, or the folder of this library when no
 // host is given.
 std::string programDirectory(THostApplication* app);
+
+// An entry point of libOrbilDialogs.so in the program directory (loaded once, on first use), or
+// nullptr when the host has no GUI or the library is missing.
+void* engineDialogEntry(THostApplication* app, const char* name);

@@ -3,7 +3,7 @@
 
 #include <QHBoxLayout>
 
-#include "Ansi.h"
+#include "QtAnsi.h"
 
 namespace {
 struct TCaptions {
@@ -18,13 +18,7 @@ constexpr TCaptions kGerman{"Assembleroptionen", "Prozessor", "&Prozessor", "Opt
 constexpr TCaptions kEnglish{"Assembler options", "Processor", "&Processor", "Options", "OK", "Cancel"};
 } // namespace
 
-QString TConfigForm::ansiText(const char* text)
-{
-    QString out;
-    for (const char* p = text; *p; ++p)
-        out.append(QChar(static_cast<char16_t>(ansi::toUnicode(*p))));
-    return out;
-}
+QString TConfigForm::ansiText(const char* text) { return fromAnsi(text); }
 
 TConfigForm::TConfigForm(QWidget* parent, int language, bool processorAccelerator)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), language_(language)

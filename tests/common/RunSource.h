@@ -30,7 +30,9 @@ inline TRunResult runSource(const std::string& source, const std::string& engine
     writeFile(dir.file("main.asm"), source);
     TTestHost host;
     TRunResult r;
-    r.setupResult = PARSER_SETUP(engineOptions, "", backend, "", &host);
+    // Options not named keep their value from run to run: start from all off.
+    const std::string allOff = "LABELMODE=0;LISTING=0;LISTINGMACROS=0;LABELTAB=0;WARNINGS=0;INTELHEX=0;EXTENDEDSYMBOLS=0;";
+    r.setupResult = PARSER_SETUP(allOff + engineOptions, "", backend, "", &host);
     r.info = info;
     r.result = PARSER_ASSEMBLE(dir.file("main.asm"), &host, 0, &r.info);
     std::string err = readFile(dir.file("main.ERR"));

@@ -1,0 +1,16 @@
+// Windows-1252 text for Qt widgets (included only by window code).
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "Ansi.h"
+
+inline QString fromAnsi(std::string_view text)
+{
+    QString out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    for (const char c : text)
+        out.append(QChar(static_cast<char16_t>(ansi::toUnicode(c))));
+    return out;
+}

@@ -1,0 +1,57 @@
+// Syntax colouring: the word lists of the engine and the back-end, and the class code of every
+// character of a line.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "ParserSymbolChars.h"
+
+namespace hilite {
+// Class codes, one per character.
+enum : uint8_t {
+    kPlain = 0,
+    kLineNumber = 1,
+    kSymbol = 2,
+    kDirective = 3,
+    kInstruction = 4,
+    kMacroCall = 5,
+    kOperator = 6,
+    kNumber = 7,
+    kString = 8,
+    kCondition = 9,
+    kRegister = 10,
+    kComment = 11,
+    kUnknownSymbol = 14,
+};
+} // namespace hilite
+
+// A word list: " WORD WORD " text as the back-ends deliver it, and a set for lookups.
+class TWordList {
+public:
+    void assign(std::string_view text);
+    void append(std::string_view text);
+    bool contains(std::string_view word) const { return words_.count(word) > 0; }
+    const std::string& text() const { return text_; }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::string text_;
+    std::unordered_set<std::string, Hash, std::equal_to<>> words_;
+};
+
+struct TWordLists {
+    TWordList instructions, branches, directives, conditions, registers, operators, predefined;
+    void reset();
+};
+
+// Classifies lines with the word lists, the colouring label mode and the colouring copy of the
+// symbol characters. isKnown answers whether a symbol is defined in the project (the symbol check).
+void classifyLine(std::string_view line, const TWordLists& lists, int labelMode, const TParserSymbolChars& chars,
+                  const std::function<bool(std::string_view)>* isKnown, std::string& codes);
