@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build make         # compiler and build
   clang libclang-rt-dev              # fuzzing (libFuzzer) and sanitizer runtimes
   qt6-base-dev                       # the windows (Qt 6 Widgets)
-  libgtest-dev                       # unit tests
+  libgtest-dev libbenchmark-dev      # unit tests and micro-benchmarks
   python3                            # test and benchmark scripts
   pasmo z80asm as31 avra binutils-avr d52  # independent assemblers and a disassembler the machine
                                            # code of the back-ends is checked against
