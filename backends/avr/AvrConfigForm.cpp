@@ -1,38 +1,20 @@
 // AVR options dialog.
 #include "AvrConfigForm.h"
 
-#include "Ansi.h"
 #include "OptionString.h"
 
 TAvrConfigForm::TAvrConfigForm(QWidget* parent, int language, const TIniFile& processorFile)
     : TConfigForm(parent, language, true)
 {
-    for (const auto& [name, text] : processorFile.entries("DEVICES")) {
-        names_.push_back(ansi::upper(name));
-        ComboBox1->addItem(ansiText(text.c_str()));
-    }
+    setChoices(processorFile.entries("DEVICES"));
     CheckBox1 = addCheckBox("Vordefinierte Labels f\xFCr &I/O-Register etc.", "Predefined labels for &I/O registers etc.");
     CheckBox2 = addCheckBox("Vordefinierte Labels f\xFCr I/O-Register-&Bits", "Predefined labels for I/O register &bits");
     CheckBox3 = addCheckBox("Vordefinierte Labels f\xFCr SREG-&Flags", "Predefined labels for SREG &flags");
 }
 
-void TAvrConfigForm::selectDevice(const std::string& name)
-{
-    const std::string upper = ansi::upper(name);
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (names_[i] == upper) {
-            ComboBox1->setCurrentIndex(static_cast<int>(i));
-            unlisted_.clear();
-            return;
-        }
-    }
-    ComboBox1->setCurrentIndex(names_.empty() ? -1 : 0);
-    unlisted_ = names_.empty() ? upper : std::string();
-}
-
 void TAvrConfigForm::load(const TAvrSettings& s)
 {
-    selectDevice(s.procType);
+    selectChoice(s.procType);
     CheckBox1->setChecked(s.predefIO);
     CheckBox2->setChecked(s.predefBitIO);
     CheckBox3->setChecked(s.predefFlags);
@@ -42,7 +24,7 @@ void TAvrConfigForm::apply(std::string_view text)
 {
     options::forEachItem(text, [this](std::string_view key, std::string_view value) {
         if (key == "PROCTYPE")
-            selectDevice(std::string(value));
+            selectChoice(std::string(value));
         else if (key == "PREDEFIO")
             CheckBox1->setChecked(options::flagValue(value));
         else if (key == "PREDEFBITIO")
@@ -56,8 +38,7 @@ void TAvrConfigForm::apply(std::string_view text)
 TAvrSettings TAvrConfigForm::settings() const
 {
     TAvrSettings s;
-    const int index = ComboBox1->currentIndex();
-    s.procType = index >= 0 ? names_[static_cast<std::size_t>(index)] : unlisted_;
+    s.procType = choice();
     s.predefIO = CheckBox1->isChecked();
     s.predefBitIO = CheckBox2->isChecked();
     s.predefFlags = CheckBox3->isChecked();

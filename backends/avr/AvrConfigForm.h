@@ -1,9 +1,7 @@
 // Options dialog of the AVR back-end: the devices of the processor file and the label options.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "AvrDevice.h"
 #include "ConfigForm.h"
@@ -20,9 +18,4 @@ public:
     QCheckBox* CheckBox2; // I/O bit names
     QCheckBox* CheckBox3; // status flags
 
-private:
-    void selectDevice(const std::string& name);
-
-    std::vector<std::string> names_; // device names in list order
-    std::string unlisted_;           // the current name when the file lists no device
 };

@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 
+#include "Ansi.h"
 #include "QtAnsi.h"
 
 namespace {
@@ -72,4 +73,34 @@ QComboBox* TConfigForm::addComboBox()
     box->setObjectName(QString("ComboBox%1").arg(findChildren<QComboBox*>().size()));
     optionsLayout_->addWidget(box);
     return box;
+}
+
+void TConfigForm::setChoices(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    names_.clear();
+    ComboBox1->clear();
+    for (const auto& [name, text] : entries) {
+        names_.push_back(ansi::upper(name));
+        ComboBox1->addItem(ansiText(text.c_str()));
+    }
+}
+
+void TConfigForm::selectChoice(const std::string& name)
+{
+    const std::string upper = ansi::upper(name);
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        if (names_[i] == upper) {
+            ComboBox1->setCurrentIndex(static_cast<int>(i));
+            unlisted_.clear();
+            return;
+        }
+    }
+    ComboBox1->setCurrentIndex(names_.empty() ? -1 : 0);
+    unlisted_ = names_.empty() ? upper : std::string();
+}
+
+std::string TConfigForm::choice() const
+{
+    const int index = ComboBox1->currentIndex();
+    return index >= 0 ? names_[static_cast<std::size_t>(index)] : unlisted_;
 }

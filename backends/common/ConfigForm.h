@@ -8,6 +8,9 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <string>
+#include <utility>
+#include <vector>
 
 class TConfigForm : public QDialog {
 public:
@@ -16,6 +19,13 @@ public:
 
     QCheckBox* addCheckBox(const char* german, const char* english);
     QComboBox* addComboBox();
+
+    // ComboBox1 as a list of named entries (name = display text, as a processor file lists them).
+    void setChoices(const std::vector<std::pair<std::string, std::string>>& entries);
+    // Selects the entry of a name (letter case aside), else the first.
+    void selectChoice(const std::string& name);
+    // The name of the selected entry; without any entry the name last asked for.
+    std::string choice() const;
     int language() const { return language_; }
     // Windows-1252 text of a back-end as a QString.
     static QString ansiText(const char* text);
@@ -28,5 +38,7 @@ public:
 
 private:
     QVBoxLayout* optionsLayout_;
+    std::vector<std::string> names_; // upper case, in list order
+    std::string unlisted_;
     int language_;
 };

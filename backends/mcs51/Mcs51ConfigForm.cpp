@@ -1,37 +1,19 @@
 // MCS-51 options dialog.
 #include "Mcs51ConfigForm.h"
 
-#include "Ansi.h"
 #include "OptionString.h"
 
 TMcs51ConfigForm::TMcs51ConfigForm(QWidget* parent, int language, const TIniFile& processorFile)
     : TConfigForm(parent, language)
 {
-    for (const auto& [name, text] : processorFile.entries("PROCTYPES")) {
-        names_.push_back(ansi::upper(name));
-        ComboBox1->addItem(ansiText(text.c_str()));
-    }
+    setChoices(processorFile.entries("PROCTYPES"));
     CheckBox1 = addCheckBox("SFR Namen als Symbole vordefiniert", "SFR names predefined as symbols");
     CheckBox2 = addCheckBox("SFR Einzelbit-Namen als Symbole vordef.", "SFR single bit names predefined as symbols");
 }
 
-void TMcs51ConfigForm::selectProcessor(const std::string& name)
-{
-    const std::string upper = ansi::upper(name);
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (names_[i] == upper) {
-            ComboBox1->setCurrentIndex(static_cast<int>(i));
-            unlisted_.clear();
-            return;
-        }
-    }
-    ComboBox1->setCurrentIndex(names_.empty() ? -1 : 0);
-    unlisted_ = names_.empty() ? upper : std::string();
-}
-
 void TMcs51ConfigForm::load(const TMcs51Settings& s)
 {
-    selectProcessor(s.procType);
+    selectChoice(s.procType);
     CheckBox1->setChecked(s.sfrReserved);
     CheckBox2->setChecked(s.bitReserved);
 }
@@ -40,7 +22,7 @@ void TMcs51ConfigForm::apply(std::string_view text)
 {
     options::forEachItem(text, [this](std::string_view key, std::string_view value) {
         if (key == "PROCTYPE")
-            selectProcessor(std::string(value));
+            selectChoice(std::string(value));
         else if (key == "SFRRESERVED")
             CheckBox1->setChecked(options::flagValue(value));
         else if (key == "BITRESERVED")
@@ -52,8 +34,7 @@ void TMcs51ConfigForm::apply(std::string_view text)
 TMcs51Settings TMcs51ConfigForm::settings() const
 {
     TMcs51Settings s;
-    const int index = ComboBox1->currentIndex();
-    s.procType = index >= 0 ? names_[static_cast<std::size_t>(index)] : unlisted_;
+    s.procType = choice();
     s.sfrReserved = CheckBox1->isChecked();
     s.bitReserved = CheckBox2->isChecked();
     return s;

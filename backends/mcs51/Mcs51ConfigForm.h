@@ -1,9 +1,7 @@
 // Options dialog of the MCS-51 back-end: the variants of the processor file and the label options.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "ConfigForm.h"
 #include "IniFile.h"
@@ -20,9 +18,4 @@ public:
     QCheckBox* CheckBox1; // SFR names
     QCheckBox* CheckBox2; // SFR bit names
 
-private:
-    void selectProcessor(const std::string& name);
-
-    std::vector<std::string> names_; // processor names in list order
-    std::string unlisted_;           // the current name when the file does not list it
 };
