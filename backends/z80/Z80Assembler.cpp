@@ -435,6 +435,7 @@ void TZ80Encoding::jump(const TZ80Instruction&, const TStringList& ops)
         emitWord(addressValue(a));
         return;
     }
+    // Only these three texts are register jumps; anything else, a bare HL too, is the address.
     const std::string& t = ops.line(0);
     if (t == "(HL)")
         emit(0xE9);
@@ -443,10 +444,8 @@ void TZ80Encoding::jump(const TZ80Instruction&, const TStringList& ops)
     else if (t == "(IY)")
         emit({kPrefixIY, 0xE9});
     else {
-        const Operand a = operand(ops, 0);
-        requireExpression(a);
         emit(0xC3);
-        emitWord(addressValue(a));
+        emitWord(pass2_ ? EvalAddress(t) : 0);
     }
 }
 

@@ -403,6 +403,8 @@ const EncodingCase kCases[] = {
     {kZ80, "JP 65535", "C3FFFF"},                    // EvalAddress: highest address
     {kZ80, "JP 65536", "error D"},
     {kZ80, "JP -1", "error D"},                      // EvalAddress takes no negative values
+    {kZ80, "JP HL", "engine 52"},                    // a bare HL is an address expression
+    {kZ80, "JP (NN)", "C33412"},                     // so is a bracketed address
     {kZ80, "JP $", "C30010"},
     {kZ80, "JP NZ,NN", "C23412"},
     {kZ80, "JP Z,NN", "CA3412"},
