@@ -229,7 +229,7 @@ class Device:
                 continue  # undefined again later, or redefined: the last definition counts
             from_device = is_device_header(fname)
             body = table.get(v, v) if re.match(r"^[A-Za-z_][A-Za-z0-9_]*$", v) else v  # register alias
-            m = re.match(r"^_SFR_(IO|MEM)(8|16)\((0[xX][0-9A-Fa-f]+|\d+)\)$", body)
+            m = re.match(r"^_SFR_(IO|MEM)(8|16)\s*\((0[xX][0-9A-Fa-f]+|\d+)\)$", body)
             if m and (from_device or (fname == "common.h" and n in ("SREG", "SPL", "SPH", "RAMPZ", "EIND"))):
                 addr = int(m.group(3), 0) + (0x20 if m.group(1) == "IO" else 0)
                 if m.group(2) == "16":
@@ -241,7 +241,7 @@ class Device:
                 continue
             if not from_device and not (fname == "portpins.h" and re.match(r"^(P|PORT)[A-L][0-7]$", n)):
                 continue
-            m = re.match(r"^_VECTOR\((\d+)\)$", v)
+            m = re.match(r"^_VECTOR\s*\((\d+)\)$", v)
             if m:
                 if n.endswith("_vect"):
                     self.vectors[n[:-5]] = int(m.group(1))
