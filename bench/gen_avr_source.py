@@ -27,9 +27,12 @@ never leave their block, RJMP and RCALL stay within the module.
 Prints the number of lines written.
 """
 
-import argparse
-import os
 import random
+import sys
+
+sys.dont_write_bytecode = True  # keep bench/ free of __pycache__
+from genlib import (Sources, exit_label, handler_comment, loop_label, numbered_until,  # noqa: E402
+                    output_base, parse_args, pick_some, repeat, routine_names, skip_label, write_lines)
 
 ROUTINES_PER_MODULE = 32
 ROUTINE_BUDGET = 120        # words per routine body
@@ -47,20 +50,17 @@ WORDS = ["ready", "error", "timer", "uart", "adc", "spi", "twi", "eeprom", "moto
          "keypad", "buzzer", "watchdog", "checksum"]
 
 
-class Program:
+class Program(Sources):
+    """The program in Orbil's (orbil), avra's (avra) and avr-as's (gas) syntax."""
+
     def __init__(self, rng):
+        super().__init__(3)
+        self.orbil, self.avra, self.gas = self.texts
         self.rng = rng
-        self.orbil, self.avra, self.gas = [], [], []
         self.ports = []      # I/O addresses 0..63
         self.low_ports = []  # I/O addresses 0..31 (bit instructions)
         self.variables = []  # RAM addresses
         self.constants = []
-
-    # one line for all three sources
-    def line(self, orbil, avra=None, gas=None):
-        self.orbil.append(orbil)
-        self.avra.append(orbil if avra is None else avra)
-        self.gas.append(orbil if gas is None else gas)
 
     def code(self, orbil, avra=None, gas=None):
         """An instruction; the others get it in lower case unless given."""
@@ -194,28 +194,25 @@ class Program:
         k = r.randrange(20)
         size = 0
         if k < 6:
-            for _ in range(r.randrange(3, 9)):
-                size += self.simple()
+            size += repeat(r, 3, 9, self.simple)
         elif k < 9:
-            label = f"{name}_L{n}"
+            label = loop_label(name, n)
             self.code(f"LDI R24,{r.randrange(2, 200)}")
             self.line(f"{label}:")
             size += 1
-            for _ in range(r.randrange(2, 8)):
-                size += self.simple()
+            size += repeat(r, 2, 8, self.simple)
             self.code("DEC R24")
             self.code(f"BRNE {label}", f"brne {label}")
             size += 2
         elif k < 12:
-            label = f"{name}_S{n}"
+            label = skip_label(name, n)
             o, a, g = self.num8()
             d = self.reg(UPPER)
             self.code(f"CPI {d},{o}", f"cpi {d.lower()},{a}", f"cpi {d.lower()},{g}")
             br = r.choice(BRANCH)
             self.code(f"{br} {label}", f"{br.lower()} {label}")
             size += 2
-            for _ in range(r.randrange(1, 7)):
-                size += self.simple()
+            size += repeat(r, 1, 7, self.simple)
             self.line(f"{label}:")
         elif k < 15 and near:
             callee = r.choice(near)
@@ -243,17 +240,16 @@ class Program:
         else:
             d = self.reg()
             self.code(f"SBRC {d},{r.randrange(8)}")
-            self.code(f"RJMP {name}_X", f"rjmp {name}_X")
+            self.code(f"RJMP {exit_label(name)}", f"rjmp {exit_label(name)}")
             size += 2
-            for _ in range(r.randrange(1, 4)):
-                size += self.simple()
+            size += repeat(r, 1, 4, self.simple)
         return size
 
     def routine(self, name, near, far, common, budget):
         r = self.rng
-        self.line(f"; {name}: {r.choice(WORDS)} handler")
+        self.line(handler_comment(r, name, WORDS))
         self.line(f"{name}:")
-        saved = sorted(r.sample(range(2, 16), r.randrange(1, 5)))
+        saved = sorted(pick_some(r, range(2, 16), 4))
         for s in saved:
             self.code(f"PUSH R{s}")
         size = len(saved)
@@ -261,7 +257,7 @@ class Program:
         while size < budget:
             size += self.block(name, n, near, far, common)
             n += 1
-        self.line(f"{name}_X:")
+        self.line(f"{exit_label(name)}:")
         for s in reversed(saved):
             self.code(f"POP R{s}")
         self.code("RET")
@@ -325,12 +321,9 @@ def generate(lines, seed):
         p.routine(name, common[max(0, i - 4):i], [], common[:i] or [common[0]], COMMON_BUDGET)
     p.table("C_TAB", common, False)
 
-    module = 0
-    while len(p.orbil) < lines:
-        module += 1
-        p.line("")
-        p.line(f"; ---- module {module}")
-        names = [f"M{module}_R{i}" for i in range(ROUTINES_PER_MODULE)]
+    for module in numbered_until(p.orbil, lines):
+        p.section(f"module {module}")
+        names = routine_names(f"M{module}", ROUTINES_PER_MODULE)
         # calls into the next module and back into the previous one go through CALL
         far = [f"M{module - 1}_R{i}" for i in range(0, ROUTINES_PER_MODULE, 5)] if module > 1 else []
         for i, name in enumerate(names):
@@ -342,17 +335,11 @@ def generate(lines, seed):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("outdir")
-    ap.add_argument("--lines", type=int, default=1_000_000)
-    ap.add_argument("--seed", type=int, default=1)
-    args = ap.parse_args()
+    args = parse_args(__doc__)
     p = generate(args.lines, args.seed)
-    os.makedirs(args.outdir, exist_ok=True)
-    base = os.path.join(args.outdir, f"avr_{args.lines}")
+    base = output_base(args.outdir, "avr", args.lines)
     for name, text in (("orbil.asm", p.orbil), ("avra.asm", p.avra), ("gas.s", p.gas)):
-        with open(f"{base}.{name}", "w") as f:
-            f.write("\n".join(text) + "\n")
+        write_lines(f"{base}.{name}", text)
     print(len(p.orbil))
 
 

@@ -28,6 +28,9 @@ import os
 import random
 import sys
 
+sys.dont_write_bytecode = True  # keep bench/ free of __pycache__
+from genlib import Writer  # noqa: E402
+
 SEED = 20240611
 
 WORDS = (
@@ -41,22 +44,6 @@ TEXTS = [
     "Temperature", "Voltage low", "OK", "Retry? (y/n)", "Main menu",
     "Settings saved", "Checksum mismatch", "Version 1.0", "Battery",
 ]
-
-
-class Writer:
-    """A text file that counts its lines."""
-
-    def __init__(self, path):
-        self.f = open(path, "w", newline="\n")
-        self.lines = 0
-
-    def line(self, text=""):
-        self.f.write(text)
-        self.f.write("\n")
-        self.lines += 1
-
-    def close(self):
-        self.f.close()
 
 
 # Macro library: (name, parameter count, body lines). Local labels begin

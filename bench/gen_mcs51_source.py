@@ -27,10 +27,15 @@ The binaries of the split sources, put one after the other in file order, are th
 single source. Prints the number of lines of the single source.
 """
 
-import argparse
 import os
 import random
 import shutil
+import sys
+
+sys.dont_write_bytecode = True  # keep bench/ free of __pycache__
+from genlib import (check_bank, exit_label, handler_comment, loop_label, num8, num16,  # noqa: E402
+                    numbered_until, output_base, parse_args, pick_some, repeat, routine_names,
+                    skip_label, write_lines)
 
 COMMON_ADDRESS = 0x0000
 BANK_ADDRESS = 0x8000
@@ -47,15 +52,6 @@ PIN_BITS = ["P1.0", "P1.1", "P1.2", "P1.3", "P1.4", "P1.5", "P1.6", "P1.7", "P3.
 SFR_BITS = ["TR0", "TR1", "TF0", "TF1", "TI", "RI", "EA", "ES", "ET0", "EX0", "F0", "OV", "ACC.7", "ACC.0", "B.3"]
 WORDS = ["Ready", "Error", "Disk full", "Press a key", "Loading", "Saving", "Score", "Level",
          "Game over", "Checksum", "Retry", "Abort", "Insert card", "Door open", "Memory test"]
-
-
-def num8(rng):
-    v = rng.randrange(256)
-    return str(v) if rng.random() < 0.5 else f"0{v:02X}H"
-
-
-def num16(rng):
-    return f"0{rng.randrange(0x10000):04X}H"
 
 
 class Program:
@@ -227,7 +223,7 @@ class Program:
         return self.code(f"MOV {ri},{r.choice(self.variables)}", 2)
 
     def run(self, lo, hi):
-        return sum(self.simple() for _ in range(self.rng.randrange(lo, hi)))
+        return repeat(self.rng, lo, hi, self.simple)
 
     def block(self, name, n, routine):
         """A straight run, a loop, a skip, a call, a lookup or a retry jump. Returns bytes."""
@@ -237,7 +233,7 @@ class Program:
         if k < 6:
             size += self.run(3, 9)
         elif k < 9:
-            label = f"{name}_L{n}"
+            label = loop_label(name, n)
             if r.random() < 0.7:
                 counter = r.choice(["R7", "R6", "R5"])
                 size += self.code(f"MOV {counter},#{r.randrange(2, 200)}", 2)
@@ -250,7 +246,7 @@ class Program:
                 size += self.run(2, 7)
                 size += self.code(f"DJNZ {v},{label}", 3)
         elif k < 13:
-            label = f"{name}_S{n}"
+            label = skip_label(name, n)
             c = r.randrange(5)
             if c == 0:
                 size += self.code(f"CJNE A,#{num8(r)},{label}", 3)
@@ -282,7 +278,7 @@ class Program:
             self.label(f"{name}_N{n}")
         elif k < 19:
             size += self.code(f"JZ {name}_Z{n}", 2)
-            size += self.code(f"LJMP {name}_X", 3)
+            size += self.code(f"LJMP {exit_label(name)}", 3)
             self.label(f"{name}_Z{n}")
         else:
             size += self.code("MOV A,R7", 1)
@@ -309,9 +305,9 @@ class Program:
 
     def routine(self, name, earlier, later, common, table, jumps, budget):
         r = self.rng
-        self.line(f"; {name}: {r.choice(WORDS).lower()} handler")
+        self.line(handler_comment(r, name, WORDS))
         start = self.label(name)
-        saved = r.sample(["ACC", "B", "PSW", "DPL", "DPH"], r.randrange(1, 4))
+        saved = pick_some(r, ["ACC", "B", "PSW", "DPL", "DPH"], 3)
         size = 0
         for p in saved:
             size += self.code(f"PUSH {p}", 2)
@@ -322,7 +318,7 @@ class Program:
         while size < budget:
             size += self.block(name, n, routine)
             n += 1
-        self.label(f"{name}_X")
+        self.label(exit_label(name))
         for p in reversed(saved):
             size += self.code(f"POP {p}", 2)
         size += self.code("RET", 1)
@@ -394,9 +390,7 @@ def generate(lines, seed):
     entry_equs = [f"        .equ {name}, 0{COMMON_ADDRESS + 3 + 3 * i:04X}H" for i, name in enumerate(common)]
     entry_orbil = [f"{name}: EQU 0{COMMON_ADDRESS + 3 + 3 * i:04X}H" for i, name in enumerate(common)]
 
-    bank = 0
-    while len(p.orbil) < lines:
-        bank += 1
+    for bank in numbered_until(p.orbil, lines):
         p.start_part(f"bank_{bank:03d}")
         parts = p.parts[-1]
         parts[1] += entry_orbil      # the split Orbil bank sources need the entry points too
@@ -406,7 +400,7 @@ def generate(lines, seed):
         p.line(f"        SETBASE 0{BANK_ADDRESS:04X}H", f"        .org 0{BANK_ADDRESS:04X}H")
         parts[1][-1] = f"        ORG 0{BANK_ADDRESS:04X}H"
         p.pc = BANK_ADDRESS
-        names = [f"B{bank}_R{i}" for i in range(ROUTINES_PER_BANK)]
+        names = routine_names(f"B{bank}", ROUTINES_PER_BANK)
         table = f"B{bank}_TAB"
         size = 0
         earlier = []
@@ -416,30 +410,22 @@ def generate(lines, seed):
             earlier.append((name, start))
             size += s
         size += p.table(table, names)
-        if size > BANK_LIMIT:
-            raise SystemExit(f"bank {bank} holds {size} bytes, more than {BANK_LIMIT}")
+        check_bank(bank, size, BANK_LIMIT)
     p.line("        END", "        .end")
     return p
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("outdir")
-    ap.add_argument("--lines", type=int, default=1_000_000)
-    ap.add_argument("--seed", type=int, default=1)
-    args = ap.parse_args()
+    args = parse_args(__doc__)
     p = generate(args.lines, args.seed)
-    os.makedirs(args.outdir, exist_ok=True)
-    base = os.path.join(args.outdir, f"mcs51_{args.lines}")
-    with open(f"{base}.orbil.asm", "w") as f:
-        f.write("\n".join(p.orbil) + "\n")
+    base = output_base(args.outdir, "mcs51", args.lines)
+    write_lines(f"{base}.orbil.asm", p.orbil)
     for suffix, index, fix in (("orbil", 1, lambda x: x), ("as31", 2, fix_defb)):
         folder = f"{base}.{suffix}"
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)
         for part in p.parts:
-            with open(os.path.join(folder, f"{part[0]}.asm"), "w") as f:
-                f.write("\n".join(fix(part[index])) + "\n")
+            write_lines(os.path.join(folder, f"{part[0]}.asm"), fix(part[index]))
     print(len(p.orbil))
 
 

@@ -20,9 +20,13 @@ code in a 64 KB memory image, so its binary holds what the last bank wrote there
 The line counts of both sources are the same. Prints the number of lines written.
 """
 
-import argparse
-import os
 import random
+import sys
+
+sys.dont_write_bytecode = True  # keep bench/ free of __pycache__
+from genlib import (Sources, check_bank, exit_label, handler_comment, loop_label, num8, num16,  # noqa: E402
+                    numbered_until, output_base, parse_args, pick_some, repeat, routine_names,
+                    skip_label, write_lines)
 
 BANK_ADDRESS = 0xC000
 BANK_LIMIT = 16000          # bytes of code and tables per bank (a bank holds 16384)
@@ -41,33 +45,21 @@ WORDS = ["Ready", "Error", "Disk full", "Press a key", "Loading", "Saving", "Sco
          "Game over", "Checksum", "Retry", "Abort", "Insert tape", "Drive B:", "Memory test"]
 
 
-def num8(rng):
-    v = rng.randrange(256)
-    return str(v) if rng.random() < 0.5 else f"0{v:02X}H"
-
-
-def num16(rng):
-    return f"0{rng.randrange(0x10000):04X}H"
-
-
 def disp(rng):
     d = rng.randrange(-40, 64)
     return f"+{d}" if d >= 0 else str(d)
 
 
-class Program:
+class Program(Sources):
+    """The program in Orbil's syntax (orbil) and in the other one (other)."""
+
     def __init__(self, rng):
+        super().__init__(2)
+        self.orbil, self.other = self.texts
         self.rng = rng
-        self.orbil = []
-        self.other = []
         self.variables = []   # EQU names of RAM variables
         self.ports = []
         self.constants = []
-
-    # one line for both sources
-    def line(self, text, other=None):
-        self.orbil.append(text)
-        self.other.append(text if other is None else other)
 
     def code(self, text):
         self.line("        " + text)
@@ -200,24 +192,21 @@ class Program:
         k = r.randrange(10)
         size = 0
         if k < 3:
-            for _ in range(r.randrange(3, 9)):
-                size += self.simple()
+            size += repeat(r, 3, 9, self.simple)
         elif k < 5:
-            label = f"{name}_L{n}"
+            label = loop_label(name, n)
             self.code(f"LD B,{r.randrange(2, 64)}")
             self.line(f"{label}:")
             size += 2
-            for _ in range(r.randrange(2, 7)):
-                size += self.simple()
+            size += repeat(r, 2, 7, self.simple)
             self.code(f"DJNZ {label}")
             size += 2
         elif k < 7:
-            label = f"{name}_S{n}"
+            label = skip_label(name, n)
             self.code(f"CP {num8(r)}")
             self.code(f"JR {r.choice(CONDS)},{label}")
             size += 4
-            for _ in range(r.randrange(1, 6)):
-                size += self.simple()
+            size += repeat(r, 1, 6, self.simple)
             self.line(f"{label}:")
         elif k < 9 and callees:
             self.code(f"LD HL,{r.choice(self.variables)}")
@@ -228,17 +217,16 @@ class Program:
             size += 6
         else:
             self.code(f"OR A")
-            self.code(f"JP {r.choice(LONG_CONDS)},{name}_X")
+            self.code(f"JP {r.choice(LONG_CONDS)},{exit_label(name)}")
             size += 4
-            for _ in range(r.randrange(1, 4)):
-                size += self.simple()
+            size += repeat(r, 1, 4, self.simple)
         return size
 
     def routine(self, name, callees, budget):
         r = self.rng
-        self.line(f"; {name}: {r.choice(WORDS).lower()} handler")
+        self.line(handler_comment(r, name, WORDS))
         self.line(f"{name}:")
-        saved = r.sample(["BC", "DE", "HL", "IX"], r.randrange(1, 4))
+        saved = pick_some(r, ["BC", "DE", "HL", "IX"], 3)
         size = 0
         for p in saved:
             self.code(f"PUSH {p}")
@@ -247,7 +235,7 @@ class Program:
         while size < budget:
             size += self.block(name, n, callees)
             n += 1
-        self.line(f"{name}_X:")
+        self.line(f"{exit_label(name)}:")
         for p in reversed(saved):
             self.code(f"POP {p}")
             size += 2 if p == "IX" else 1
@@ -305,37 +293,27 @@ def generate(lines, seed):
         p.routine(name, common[:i], 60)
     p.table("COM_TAB", common)
 
-    bank = 0
-    while len(p.orbil) < lines:
-        bank += 1
-        p.line("")
-        p.line(f"; ---- bank {bank}")
+    for bank in numbered_until(p.orbil, lines):
+        p.section(f"bank {bank}")
         p.line(f"        SETBASE 0{BANK_ADDRESS:04X}H", f"        ORG 0{BANK_ADDRESS:04X}H")
-        names = [f"B{bank}_R{i}" for i in range(ROUTINES_PER_BANK)]
+        names = routine_names(f"B{bank}", ROUTINES_PER_BANK)
         size = 0
         for i, name in enumerate(names):
             # calls go back, forward within the bank and into the common area
             callees = names[max(0, i - 6):i] + names[i + 1:i + 4] + rng.sample(common, 3)
             size += p.routine(name, [c for c in callees if c != name], ROUTINE_BUDGET)
         size += p.table(f"B{bank}_TAB", names)
-        if size > BANK_LIMIT:
-            raise SystemExit(f"bank {bank} holds {size} bytes, more than {BANK_LIMIT}")
+        check_bank(bank, size, BANK_LIMIT)
     p.line("        END")
     return p
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("outdir")
-    ap.add_argument("--lines", type=int, default=1_000_000)
-    ap.add_argument("--seed", type=int, default=1)
-    args = ap.parse_args()
+    args = parse_args(__doc__)
     p = generate(args.lines, args.seed)
-    os.makedirs(args.outdir, exist_ok=True)
-    base = os.path.join(args.outdir, f"z80_{args.lines}")
+    base = output_base(args.outdir, "z80", args.lines)
     for suffix, text in (("orbil", p.orbil), ("other", p.other)):
-        with open(f"{base}.{suffix}.asm", "w") as f:
-            f.write("\n".join(text) + "\n")
+        write_lines(f"{base}.{suffix}.asm", text)
     print(len(p.orbil))
 
 

@@ -19,6 +19,8 @@ fi
 BUILD=$(cd "$1" && pwd)
 TOOL=${2:-perf}
 HERE=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=bench/lib.sh
+. "$HERE/lib.sh"
 OUT=$HERE/out
 GEN=$HERE/gen_engine_source.py
 ASM=$BUILD/bin/orbil-asm
@@ -27,18 +29,12 @@ TOP=${TOP:-25}
 mkdir -p "$OUT"
 
 need() { # command package
-  command -v "$1" >/dev/null && return
-  echo "Installing the Debian package '$2'" >&2
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "$2"
+  command -v "$1" >/dev/null || apt_install "$2"
 }
 
 source_of() { # lines -> directory with main.asm
   local dir=$OUT/big_$1
-  if [ ! -f "$dir/main.asm" ] || [ "$GEN" -nt "$dir/main.asm" ]; then
+  if stale "$dir/main.asm"; then
     rm -rf "$dir"
     python3 "$GEN" big "$dir" --lines "$1" >/dev/null 2>&1
   fi

@@ -19,21 +19,14 @@
 # three sources have the same number of lines).
 set -euo pipefail
 
-if [ $# -lt 1 ]; then
-  echo "usage: $0 BUILD_DIR" >&2
-  exit 2
-fi
-BUILD=$(cd "$1" && pwd)
 HERE=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=bench/lib.sh
+. "$HERE/lib.sh"
+bench_setup "$@"
 OUT=$HERE/out/avr
 GEN=$HERE/gen_avr_source.py
-REPS=${REPS:-3}
-LINES=${LINES:-1000000}
-CUT=${CUT:-100000}
-ORBIL=$BUILD/bin/orbil-asm
 
-[ -x "$ORBIL" ] || { echo "no $ORBIL: build first" >&2; exit 2; }
-[ -x /usr/bin/time ] || { echo "no /usr/bin/time: install the Debian package 'time'" >&2; exit 2; }
+require_time
 ls "$BUILD/bin" | grep -qix 'TGT_AVR.PRC' ||
   { echo "no TGT_AVR.PRC in $BUILD/bin: without it no I/O address is implemented" >&2; exit 2; }
 AVRA=$(command -v avra || true)
@@ -42,81 +35,24 @@ AVRAS=$(command -v avr-as || true)
 [ -n "$AVRAS" ] || echo "note: avr-as not installed, its rows are left out (Debian package binutils-avr)" >&2
 
 mkdir -p "$OUT"
-
-# ---- sources --------------------------------------------------------------------------------
-
-# Regenerates when the output is missing or older than the generator.
-for n in "$LINES" "$CUT"; do
-  if [ ! -f "$OUT/avr_$n.gas.s" ] || [ "$GEN" -nt "$OUT/avr_$n.gas.s" ]; then
-    echo "generating $OUT/avr_$n.*" >&2
-    python3 "$GEN" "$OUT" --lines "$n" >/dev/null
-  fi
-done
+make_sources 'avr_%N.*' 'avr_%N.gas.s'
 
 # ---- measuring ------------------------------------------------------------------------------
-
-# measure LOG COMMAND... -> M_SECS (best wall time), M_RSS_KB (largest peak RSS)
-measure() {
-  local log=$1
-  shift
-  local tv=$OUT/last-time.txt best="" rss=0 t0 t1 secs kb
-  for ((r = 0; r < REPS; r++)); do
-    t0=$(date +%s%N)
-    if ! /usr/bin/time -v -o "$tv" "$@" >"$log" 2>&1; then
-      echo "failed: $*" >&2
-      tail -5 "$log" >&2
-      exit 1
-    fi
-    t1=$(date +%s%N)
-    secs=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.4f", (b - a) / 1e9 }')
-    kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$tv")
-    if [ -z "$best" ] || awk -v s="$secs" -v b="$best" 'BEGIN { exit !(s < b) }'; then best=$secs; fi
-    [ "$kb" -gt "$rss" ] && rss=$kb
-  done
-  M_SECS=$best
-  M_RSS_KB=$rss
-}
-
-declare -A SECS RSS
-ROWS=()
-# run NAME SIZE SOURCE-SUFFIX COMMAND...: measures and keeps a table row; {} in COMMAND is the source
-run() {
-  local name=$1 n=$2 suffix=$3
-  shift 3
-  local src=$OUT/avr_$n.$suffix
-  local lines
-  lines=$(wc -l <"$src")
-  echo "running $name on $(basename "$src")" >&2
-  local cmd=() a
-  for a in "$@"; do [ "$a" = "{}" ] && cmd+=("$src") || cmd+=("$a"); done
-  measure "$OUT/$name-$n.log" "${cmd[@]}"
-  SECS[$name/$n]=$M_SECS
-  RSS[$name/$n]=$M_RSS_KB
-  ROWS+=("$(awk -v a="$name" -v l="$lines" -v s="$M_SECS" -v k="$M_RSS_KB" 'BEGIN {
-    printf "%-10s %10d %9.3f %12.0f %9.1f", a, l, s, l / s, k / 1024 }')")
-}
 
 echo "orbil-asm: $ORBIL" >&2
 echo "best of $REPS runs each" >&2
 
 for n in "$LINES" "$CUT"; do
-  run orbil-asm "$n" orbil.asm "$ORBIL" --cpu avr {}
-  [ -n "$AVRA" ] && run avra "$n" avra.asm "$AVRA" -o "$OUT/avra-$n.hex" {}
-  [ -n "$AVRAS" ] && run avr-as "$n" gas.s "$AVRAS" -mmcu=avr6 -o "$OUT/avr-as-$n.o" {}
+  run orbil-asm "$n" "$OUT/avr_$n.orbil.asm" "$ORBIL" --cpu avr {}
+  [ -n "$AVRA" ] && run avra "$n" "$OUT/avr_$n.avra.asm" "$AVRA" -o "$OUT/avra-$n.hex" {}
+  [ -n "$AVRAS" ] && run avr-as "$n" "$OUT/avr_$n.gas.s" "$AVRAS" -mmcu=avr6 -o "$OUT/avr-as-$n.o" {}
 done
 
-if grep -q '^0 errors' "$OUT/orbil-asm-$LINES.log" && grep -q '^0 errors' "$OUT/orbil-asm-$CUT.log"; then :; else
-  echo "warning: orbil-asm reported errors:" >&2
-  grep -h 'errors,' "$OUT"/orbil-asm-*.log >&2
-fi
+warn_orbil_errors
 
 # ratio OTHER SIZE -> "time 0.29, memory 0.06"
 ratio() {
-  local k=$1/$2
-  [ -n "${SECS[$k]:-}" ] || return 0
-  awk -v os="${SECS[orbil-asm/$2]}" -v ts="${SECS[$k]}" -v om="${RSS[orbil-asm/$2]}" -v tm="${RSS[$k]}" \
-    -v name="$1" -v n="$2" 'BEGIN {
-      printf "orbil-asm / %-7s %8d-line program: time %.2f, memory %.2f\n", name, n, os / ts, om / tm }'
+  ratio_line "orbil-asm/$2" "$1/$2" "$(printf 'orbil-asm / %-7s %8d-line' "$1" "$2")"
 }
 
 # same_binary SIZE: Orbil's binary against avra's HEX and avr-as's linked object
@@ -164,8 +100,7 @@ EOF
 
 {
   echo
-  printf "%-10s %10s %9s %12s %9s\n" assembler lines seconds "lines/s" "RSS MiB"
-  printf '%s\n' "${ROWS[@]}"
+  print_table
   echo
   for n in "$LINES" "$CUT"; do
     ratio avra "$n"

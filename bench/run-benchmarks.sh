@@ -14,37 +14,20 @@
 # with apt-get when missing (needs root or sudo).
 set -euo pipefail
 
-if [ $# -lt 1 ]; then
-  echo "usage: $0 BUILD_DIR" >&2
-  exit 2
-fi
-BUILD=$(cd "$1" && pwd)
 HERE=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=bench/lib.sh
+. "$HERE/lib.sh"
+bench_setup "$@"
 OUT=$HERE/out
 GEN=$HERE/gen_engine_source.py
-REPS=${REPS:-3}
-LINES=${LINES:-1000000}
-ASM=$BUILD/bin/orbil-asm
 BACKEND=${BACKEND:-$BUILD/testbackends/TGT_TEST.so}
 
-[ -x "$ASM" ] || { echo "no $ASM: build first" >&2; exit 2; }
 [ -f "$BACKEND" ] || { echo "no back-end $BACKEND" >&2; exit 2; }
-
-if [ ! -x /usr/bin/time ]; then
-  echo "Installing the Debian package 'time' for /usr/bin/time" >&2
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends time
-fi
+[ -x /usr/bin/time ] || apt_install time /usr/bin/time
 
 mkdir -p "$OUT"
 
 # ---- sources --------------------------------------------------------------------------------
-
-# Regenerates when the output is missing or older than the generator.
-stale() { [ ! -f "$1" ] || [ "$GEN" -nt "$1" ]; }
 
 BIG=$OUT/big_${LINES}
 if stale "$BIG/main.asm"; then
@@ -65,31 +48,16 @@ EMPTY=$OUT/empty.asm
 
 # ---- measuring ------------------------------------------------------------------------------
 
-# measure FILE OPTIONS... -> sets M_SECS (best wall time), M_RSS_KB (largest peak RSS), M_LINES
-measure() {
+# assemble FILE OPTIONS... -> M_SECS, M_RSS_KB (see measure) and M_LINES (from the summary line)
+assemble() {
   local file=$1
   shift
-  local log=$OUT/last-run.log tv=$OUT/last-time.txt
-  local best="" rss=0 t0 t1 secs kb
-  for ((r = 0; r < REPS; r++)); do
-    t0=$(date +%s%N)
-    if ! /usr/bin/time -v -o "$tv" "$ASM" --backend "$BACKEND" "$@" "$file" 2>"$log"; then
-      echo "orbil-asm failed on $file:" >&2
-      tail -5 "$log" >&2
-      exit 1
-    fi
-    t1=$(date +%s%N)
-    secs=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.4f", (b - a) / 1e9 }')
-    kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$tv")
-    if [ -z "$best" ] || awk -v s="$secs" -v b="$best" 'BEGIN { exit !(s < b) }'; then best=$secs; fi
-    [ "$kb" -gt "$rss" ] && rss=$kb
-  done
+  local log=$OUT/last-run.log
+  MEASURE_FAILED="orbil-asm failed on $file:" measure "$log" "$ORBIL" --backend "$BACKEND" "$@" "$file"
   if ! grep -q '^0 errors' "$log"; then
     echo "warning: $file assembled with errors:" >&2
     grep 'errors,' "$log" >&2
   fi
-  M_SECS=$best
-  M_RSS_KB=$rss
   M_LINES=$(sed -n 's/.*errors*, [0-9]* warnings*; \([0-9]*\) lines.*/\1/p' "$log" | tail -1)
 }
 
@@ -103,22 +71,22 @@ row() { # name lines bytes secs rss_kb
     printf "%-22s %10d %9.1f %8.3f %12.0f %9.1f %8.2f", n, l, mb, s, l / s, rss, rss / mb }')")
 }
 
-echo "orbil-asm: $ASM" >&2
+echo "orbil-asm: $ORBIL" >&2
 echo "back-end:  $BACKEND" >&2
 echo "best of $REPS runs each" >&2
 
-measure "$EMPTY"
+assemble "$EMPTY"
 BASE_SECS=$M_SECS
 BASE_RSS=$M_RSS_KB
 
 big_bytes=$(bytes_of "$BIG"/*.asm)
-measure "$BIG/main.asm"
+assemble "$BIG/main.asm"
 row "big (${LINES} lines)" "$M_LINES" "$big_bytes" "$M_SECS" "$M_RSS_KB"
 big_secs=$M_SECS
 big_lines=$M_LINES
-measure "$BIG/main.asm" --listing --labels
+assemble "$BIG/main.asm" --listing --labels
 row "big + listing, labels" "$M_LINES" "$big_bytes" "$M_SECS" "$M_RSS_KB"
-measure "$OUT/chain_100000.asm"
+assemble "$OUT/chain_100000.asm"
 row "EQU chain 100k" "$M_LINES" "$(bytes_of "$OUT/chain_100000.asm")" "$M_SECS" "$M_RSS_KB"
 
 {
@@ -131,7 +99,7 @@ row "EQU chain 100k" "$M_LINES" "$(bytes_of "$OUT/chain_100000.asm")" "$M_SECS" 
   echo "EQU chain scaling (net = seconds minus start-up):"
   printf "%10s %9s %9s %12s %10s\n" symbols seconds net "us/symbol" "RSS MiB"
   for n in "${CHAIN_SIZES[@]}"; do
-    measure "$OUT/chain_$n.asm"
+    assemble "$OUT/chain_$n.asm"
     awk -v n="$n" -v s="$M_SECS" -v b="$BASE_SECS" -v k="$M_RSS_KB" 'BEGIN {
       net = s - b; if (net < 0) net = 0
       printf "%10d %9.3f %9.3f %12.2f %10.1f\n", n, s, net, net / n * 1e6, k / 1024 }'

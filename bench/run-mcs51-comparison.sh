@@ -23,36 +23,21 @@
 # constants, flags and entry points in every file and so have a few more.
 set -euo pipefail
 
-if [ $# -lt 1 ]; then
-  echo "usage: $0 BUILD_DIR" >&2
-  exit 2
-fi
-BUILD=$(cd "$1" && pwd)
 HERE=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=bench/lib.sh
+. "$HERE/lib.sh"
+bench_setup "$@"
 OUT=$HERE/out/mcs51
 GEN=$HERE/gen_mcs51_source.py
-REPS=${REPS:-3}
-LINES=${LINES:-1000000}
-CUT=${CUT:-100000}
-ORBIL=$BUILD/bin/orbil-asm
 ORBIL_ARGS=(--cpu 8051 --asm-options "PROCTYPE=8052;")
+NAME_WIDTH=16
 
-[ -x "$ORBIL" ] || { echo "no $ORBIL: build first" >&2; exit 2; }
-[ -x /usr/bin/time ] || { echo "no /usr/bin/time: install the Debian package 'time'" >&2; exit 2; }
+require_time
 AS31=$(command -v as31 || true)
 [ -n "$AS31" ] || echo "note: as31 not installed (Debian package as31), its rows are left out" >&2
 
 mkdir -p "$OUT"
-
-# ---- sources --------------------------------------------------------------------------------
-
-# Regenerates when the output is missing or older than the generator.
-for n in "$LINES" "$CUT"; do
-  if [ ! -f "$OUT/mcs51_$n.orbil.asm" ] || [ ! -d "$OUT/mcs51_$n.as31" ] || [ "$GEN" -nt "$OUT/mcs51_$n.orbil.asm" ]; then
-    echo "generating $OUT/mcs51_$n.*" >&2
-    python3 "$GEN" "$OUT" --lines "$n" >/dev/null
-  fi
-done
+make_sources 'mcs51_%N.*' 'mcs51_%N.orbil.asm' 'mcs51_%N.as31'
 
 # split sources in assembly order: the common area, then the banks
 split_files() {
@@ -61,31 +46,6 @@ split_files() {
 }
 
 # ---- measuring ------------------------------------------------------------------------------
-
-elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4f", (b - a) / 1e9 }'; }
-faster() { awk -v s="$1" -v b="$2" 'BEGIN { exit !(b == "" || s < b) }'; }
-
-# measure LOG COMMAND... -> M_SECS (best wall time), M_RSS_KB (largest peak RSS)
-measure() {
-  local log=$1
-  shift
-  local tv=$OUT/last-time.txt best="" rss=0 t0 t1 secs kb
-  for ((r = 0; r < REPS; r++)); do
-    t0=$(date +%s%N)
-    if ! /usr/bin/time -v -o "$tv" "$@" >"$log" 2>&1; then
-      echo "failed: $*" >&2
-      tail -5 "$log" >&2
-      exit 1
-    fi
-    t1=$(date +%s%N)
-    secs=$(elapsed "$t0" "$t1")
-    kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$tv")
-    if faster "$secs" "$best"; then best=$secs; fi
-    [ "$kb" -gt "$rss" ] && rss=$kb
-  done
-  M_SECS=$best
-  M_RSS_KB=$rss
-}
 
 # measure_split LOG DIR COMMAND...: one run of COMMAND FILE per split source. The time is taken
 # over the plain sequence; the memory in one more pass with /usr/bin/time around each run.
@@ -118,30 +78,17 @@ measure_split() {
   M_FILES=${#files[@]}
 }
 
-declare -A SECS RSS
-ROWS=()
-row() { # NAME LINES
-  ROWS+=("$(awk -v a="$1" -v l="$2" -v s="$M_SECS" -v k="$M_RSS_KB" 'BEGIN {
-    printf "%-16s %10d %9.3f %12.0f %9.1f", a, l, s, l / s, k / 1024 }')")
-}
-
 echo "orbil-asm: $ORBIL" >&2
 echo "best of $REPS runs each" >&2
 
 for n in "$LINES" "$CUT"; do
-  src=$OUT/mcs51_$n.orbil.asm
-  echo "running orbil-asm on $(basename "$src")" >&2
-  measure "$OUT/orbil-asm-$n.log" "$ORBIL" "${ORBIL_ARGS[@]}" "$src"
-  SECS[orbil-asm/$n]=$M_SECS
-  RSS[orbil-asm/$n]=$M_RSS_KB
-  row orbil-asm "$(wc -l <"$src")"
+  run orbil-asm "$n" "$OUT/mcs51_$n.orbil.asm" "$ORBIL" "${ORBIL_ARGS[@]}" {}
 
   dir=$OUT/mcs51_$n.orbil
   echo "running orbil-asm on $(basename "$dir")/*.asm" >&2
   measure_split "$OUT/orbil-split-$n.log" "$dir" "$ORBIL" "${ORBIL_ARGS[@]}"
-  SECS[orbil-split/$n]=$M_SECS
-  RSS[orbil-split/$n]=$M_RSS_KB
-  row "orbil-asm/split" "$(cat "$dir"/*.asm | wc -l)"
+  keep "orbil-split/$n"
+  add_row "orbil-asm/split" "$(cat "$dir"/*.asm | wc -l)"
   if grep 'errors,' "$OUT/orbil-split-$n.log" | grep -qv '^0 errors'; then
     echo "warning: orbil-asm reported errors on the split sources" >&2
   fi
@@ -150,26 +97,16 @@ for n in "$LINES" "$CUT"; do
     dir=$OUT/mcs51_$n.as31
     echo "running as31 on $(basename "$dir")/*.asm ($(ls "$dir"/*.asm | wc -l) files)" >&2
     measure_split "$OUT/as31-$n.log" "$dir" "$AS31" -Fhex
-    SECS[as31/$n]=$M_SECS
-    RSS[as31/$n]=$M_RSS_KB
-    row "as31/split" "$(cat "$dir"/*.asm | wc -l)"
+    keep "as31/$n"
+    add_row "as31/split" "$(cat "$dir"/*.asm | wc -l)"
   fi
 done
 
-if grep -q '^0 errors' "$OUT/orbil-asm-$LINES.log" && grep -q '^0 errors' "$OUT/orbil-asm-$CUT.log"; then :; else
-  echo "warning: orbil-asm reported errors:" >&2
-  grep -h 'errors,' "$OUT"/orbil-asm-*.log >&2
-fi
+warn_orbil_errors
 
 # ratio ORBIL-ROW SIZE -> "time 0.29, memory 0.06"
 ratio() {
-  local k=as31/$2
-  [ -n "${SECS[$k]:-}" ] || return 0
-  awk -v os="${SECS[$1/$2]}" -v ts="${SECS[$k]}" -v om="${RSS[$1/$2]}" -v tm="${RSS[$k]}" \
-    -v name="$1" -v n="$2" 'BEGIN {
-      t = os / ts; m = om / tm
-      printf "%-11s / as31 %8d-line program: time %.2f, memory %.2f  (goal time <= 0.50, memory < 1: %s)\n",
-        name, n, t, m, (t <= 0.5 && m < 1) ? "met" : "not met" }'
+  ratio_line "$1/$2" "as31/$2" "$(printf '%-11s / as31 %8d-line' "$1" "$2")" goal
 }
 
 # the as31 HEX files, one after the other, against Orbil's binary of the single source
@@ -199,8 +136,7 @@ EOF
 
 {
   echo
-  printf "%-16s %10s %9s %12s %9s\n" assembler lines seconds "lines/s" "RSS MiB"
-  printf '%s\n' "${ROWS[@]}"
+  print_table
   echo
   ratio orbil-asm "$LINES"
   ratio orbil-split "$LINES"

@@ -22,29 +22,22 @@ the run is then skipped with a message), 1 on a difference or an assembler failu
 usage error.
 """
 
-import argparse
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree clean when run from CTest
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(os.path.dirname(HERE))]  # avrforms, crosscheck_common
 import avrforms  # noqa: E402
+from crosscheck_common import (FILLS, ToolFailure, annotate, assemble_orbil, in_work_folder,  # noqa: E402
+                               installed, orbil_header, orbil_path, padded_code, parse_args, produce,
+                               read_binary, read_intel_hex, run, slot_label, usable, verdict,
+                               write_lines, write_slots)
 
 BASE = 0x100       # word address of slot 0
 SLOT = 4           # words per slot
 SPARE = 520        # empty slots behind the forms (targets of the far RJMP/RCALL forms)
-FILLS = (0x00, 0xFF)
-
-
-def slot_label(k):
-    return f"L{k}"
-
-
-class ToolFailure(Exception):
-    pass
+MARKS = (":{}:", "({})", "line {} ")   # how the tools name a source line in their messages
 
 
 # ----------------------------------------------------------------------------------------------
@@ -62,54 +55,41 @@ def resolver(k, count):
 
 def write_orbil(path, forms, fill):
     count = len(forms) + SPARE
-    lines = [f"; AVR cross-check, orbil-asm, padding {fill:02X}h", f"        ORG 0{BASE:X}H"]
+    slots = [((), forms[k].text("orbil", slot_label, resolver(k, count)) if k < len(forms) else None)
+             for k in range(count)]
+    header = orbil_header(f"; AVR cross-check, orbil-asm, padding {fill:02X}h", (), f"0{BASE:X}H")
+    return write_slots(path, header, slots, fill, SLOT, h="H", words=True)
+
+
+def org_slots(forms, syntax, header, org):
+    """The lines of a source where each slot starts with org(word address) and then holds
+    "Lk: instruction" or only the label; returns them with {source line number: form index}."""
+    count = len(forms) + SPARE
+    lines = list(header)
     line_of = {}
     for k in range(count):
-        form = forms[k] if k < len(forms) else None
-        label = slot_label(k)
-        if form is None:
-            lines.append(f"{label}: DEFS {2 * SLOT},0{fill:02X}H")
+        lines.append(org(BASE + SLOT * k))
+        if k >= len(forms):
+            lines.append(f"{slot_label(k)}:")
             continue
-        lines.append(f"{label}: {form.text('orbil', slot_label, resolver(k, count))}")
+        lines.append(f"{slot_label(k)}: {forms[k].text(syntax, slot_label, resolver(k, count))}")
         line_of[len(lines)] = k
-        lines.append(f"        DEFS ({label}+{SLOT}-$)*2,0{fill:02X}H")
-    with open(path, "w") as out:
-        out.write("\n".join(lines) + "\n")
-    return line_of
+    return lines, line_of
 
 
 def write_avra(path, forms):
-    count = len(forms) + SPARE
-    lines = ["; AVR cross-check, avra"]
-    line_of = {}
-    for k in range(count):
-        lines.append(f".org 0x{BASE + SLOT * k:X}")
-        form = forms[k] if k < len(forms) else None
-        if form is None:
-            lines.append(f"{slot_label(k)}:")
-            continue
-        lines.append(f"{slot_label(k)}: {form.text('avra', slot_label, resolver(k, count))}")
-        line_of[len(lines)] = k
-    with open(path, "w") as out:
-        out.write("\n".join(lines) + "\n")
+    lines, line_of = org_slots(forms, "avra", ["; AVR cross-check, avra"], lambda w: f".org 0x{w:X}")
+    write_lines(path, lines)
     return line_of
 
 
 def write_gas(path, forms, fill):
-    count = len(forms) + SPARE
-    lines = [f"; AVR cross-check, avr-as, padding {fill:02X}h", "        .text"]
-    line_of = {}
-    for k in range(count):
-        lines.append(f"        .org 0x{2 * (BASE + SLOT * k):X}, 0x{fill:02X}")
-        form = forms[k] if k < len(forms) else None
-        if form is None:
-            lines.append(f"{slot_label(k)}:")
-            continue
-        lines.append(f"{slot_label(k)}: {form.text('gas', slot_label, resolver(k, count))}")
-        line_of[len(lines)] = k
-    lines.append(f"        .org 0x{2 * (BASE + SLOT * count):X}, 0x{fill:02X}")
-    with open(path, "w") as out:
-        out.write("\n".join(lines) + "\n")
+    def org(w):
+        return f"        .org 0x{2 * w:X}, 0x{fill:02X}"
+    header = [f"; AVR cross-check, avr-as, padding {fill:02X}h", "        .text"]
+    lines, line_of = org_slots(forms, "gas", header, org)
+    lines.append(org(BASE + SLOT * (len(forms) + SPARE)))
+    write_lines(path, lines)
     return line_of
 
 
@@ -117,66 +97,26 @@ def write_gas(path, forms, fill):
 # running the assemblers
 
 
-def run(cmd, cwd):
-    try:
-        p = subprocess.run(cmd, cwd=cwd, capture_output=True, text=True, timeout=60)
-    except subprocess.TimeoutExpired:
-        raise ToolFailure(f"{' '.join(cmd)}: no result after 60 s")
-    return p.returncode, (p.stdout + p.stderr).strip()
-
-
-def annotate(message, line_of, forms):
-    """Adds the instruction text to messages that name a source line."""
-    out = []
-    for m in message.splitlines():
-        out.append(m)
-        for n, k in line_of.items():
-            if f":{n}:" in m or f"({n})" in m or f"line {n} " in m:
-                out.append(f"    line {n}: {forms[k].orbil()}")
-                break
-    return "\n".join(out)
-
-
-def read_hex(path):
-    """Intel HEX -> {byte address: value}."""
-    memory = {}
-    upper = 0
-    with open(path) as f:
-        for line in f:
-            line = line.strip()
-            if not line.startswith(":"):
-                continue
-            data = bytes.fromhex(line[1:])
-            n, address, kind = data[0], (data[1] << 8) | data[2], data[3]
-            payload = data[4:4 + n]
-            if kind == 0:
-                for i, b in enumerate(payload):
-                    memory[upper + address + i] = b
-            elif kind == 2:
-                upper = ((payload[0] << 8) | payload[1]) << 4
-            elif kind == 4:
-                upper = ((payload[0] << 8) | payload[1]) << 16
-    return memory
-
-
 def image_of(memory, count, fill):
     start = 2 * BASE
     return bytes(memory.get(start + i, fill) for i in range(count * 2 * SLOT))
 
 
-def assemble_orbil(exe, work, forms):
+def failed(e, line_of, forms):
+    """A ToolFailure with the message (or exception) e and the instruction text under each of its
+    lines that names a source line."""
+    return ToolFailure(annotate(str(e), line_of, lambda k: forms[k].orbil(), MARKS))
+
+
+def assemble_orbil_images(exe, work, forms):
     images = []
     for fill in FILLS:
         src = os.path.join(work, f"orbil_{fill:02x}.asm")
         line_of = write_orbil(src, forms, fill)
-        out = os.path.splitext(src)[0] + ".BIN"
-        if os.path.exists(out):
-            os.remove(out)
-        rc, messages = run([exe, "--cpu", "avr", src], work)
-        if rc != 0 or not os.path.exists(out):
-            raise ToolFailure(annotate(f"orbil-asm failed on {src} (exit {rc}):\n{messages}", line_of, forms))
-        with open(out, "rb") as f:
-            images.append(f.read())
+        try:
+            images.append(assemble_orbil(exe, "avr", src))
+        except ToolFailure as e:
+            raise failed(e, line_of, forms)
     return images
 
 
@@ -184,12 +124,11 @@ def assemble_avra(exe, work, forms):
     src = os.path.join(work, "avra.asm")
     line_of = write_avra(src, forms)
     out = os.path.join(work, "avra.hex")
-    if os.path.exists(out):
-        os.remove(out)
-    rc, messages = run([exe, "--max_errors", "1000", "-o", out, src], work)
-    if rc != 0 or not os.path.exists(out):
-        raise ToolFailure(annotate(f"avra failed on {src} (exit {rc}):\n{messages}", line_of, forms))
-    memory = read_hex(out)
+    try:
+        produce("avra", [exe, "--max_errors", "1000", "-o", out, src], src, out)
+    except ToolFailure as e:
+        raise failed(e, line_of, forms)
+    memory = read_intel_hex(out)
     count = len(forms) + SPARE
     return [image_of(memory, count, fill) for fill in FILLS]
 
@@ -208,31 +147,14 @@ def assemble_gas(exe, work, forms):
                     [objcopy, "-O", "binary", "-j", ".text", elf, out]):
             rc, messages = run(cmd, work)
             if rc != 0:
-                raise ToolFailure(annotate(f"{os.path.basename(cmd[0])} failed on {src} (exit {rc}):\n{messages}",
-                                           line_of, forms))
-        with open(out, "rb") as f:
-            images.append(f.read()[2 * BASE:])
+                raise failed(f"{os.path.basename(cmd[0])} failed on {src} (exit {rc}):\n{messages}", line_of, forms)
+        images.append(read_binary(out)[2 * BASE:])
     return images
 
 
 def slots_of(images, count):
-    """images: the two runs (padding 00h, FFh) -> list of instruction byte strings."""
-    for b in images:
-        if len(b) != count * 2 * SLOT:
-            raise ToolFailure(f"image of {len(b)} bytes, expected {count * 2 * SLOT} ({count} slots)")
-    result = []
-    size = 2 * SLOT
-    for k in range(count):
-        runs = [b[k * size:(k + 1) * size] for b in images]
-        length = 0
-        for fill, s in zip(FILLS, runs):
-            n = size
-            while n > 0 and s[n - 1] == fill:
-                n -= 1
-            length = max(length, n)
-        length += length % 2  # whole words
-        result.append(runs[0][:length] if runs[0][:length] == runs[1][:length] else None)
-    return result
+    """images: the two runs (padding 00h, FFh) -> list of instruction byte strings (whole words)."""
+    return padded_code(images, count, 2 * SLOT, "image", whole_words=True)
 
 
 def words(b):
@@ -245,31 +167,22 @@ def words(b):
 
 
 def main():
-    ap = argparse.ArgumentParser(description="Cross-check orbil-asm's AVR code against avra and avr-as.")
-    ap.add_argument("orbil_asm")
-    ap.add_argument("--avra", default=os.environ.get("AVRA") or shutil.which("avra"))
-    ap.add_argument("--avr-as", dest="gas", default=os.environ.get("AVR_AS") or shutil.which("avr-as"))
-    ap.add_argument("--keep", metavar="DIR", help="write the sources and outputs to DIR and keep them")
-    ap.add_argument("-v", "--verbose", action="store_true", help="list every compared form")
-    args = ap.parse_args()
-
-    if not os.access(args.orbil_asm, os.X_OK):
-        print(f"no executable orbil-asm at {args.orbil_asm}", file=sys.stderr)
+    args = parse_args("Cross-check orbil-asm's AVR code against avra and avr-as.",
+                      [("--avra", "avra", "AVRA", "avra"), ("--avr-as", "gas", "AVR_AS", "avr-as")],
+                      "write the sources and outputs to DIR and keep them")
+    orbil = orbil_path(args.orbil_asm)
+    if orbil is None:
         return 2
-    orbil = os.path.abspath(args.orbil_asm)
-    tools = {}
-    if args.avra and os.access(args.avra, os.X_OK):
-        tools["avra"] = (args.avra, assemble_avra)
-    if args.gas and os.access(args.gas, os.X_OK):
+    gas = None  # avr-as counts as installed only with avr-ld and avr-objcopy beside it
+    if usable(args.gas):
         gas_dir = os.path.dirname(os.path.abspath(args.gas))
-        if all(os.access(os.path.join(gas_dir, t), os.X_OK) for t in ("avr-ld", "avr-objcopy")):
-            tools["avr-as"] = (os.path.abspath(args.gas), assemble_gas)
-    if not tools:
-        print("skipped: avra not installed, avr-as not installed (Debian packages avra, binutils-avr)")
+        if all(usable(os.path.join(gas_dir, t)) for t in ("avr-ld", "avr-objcopy")):
+            gas = os.path.abspath(args.gas)
+    found = installed({"avra": args.avra, "avr-as": gas}, ["avra", "binutils-avr"])
+    if found is None:
         return 0
-    for t in ("avra", "avr-as"):
-        if t not in tools:
-            print(f"note: {t} not installed, compared with {', '.join(tools)} only")
+    runners = {"avra": assemble_avra, "avr-as": assemble_gas}
+    tools = {t: (exe, runners[t]) for t, exe in found.items()}
 
     forms = avrforms.forms()
     folder = os.path.dirname(orbil)
@@ -279,12 +192,8 @@ def main():
     count = len(forms) + SPARE
 
     def go(work):
-        try:
-            mine = slots_of(assemble_orbil(orbil, work, forms), count)
-            other = {t: slots_of(fn(exe, work, forms), count) for t, (exe, fn) in tools.items()}
-        except ToolFailure as e:
-            print(f"FAILED: {e}")
-            return 1
+        mine = slots_of(assemble_orbil_images(orbil, work, forms), count)
+        other = {t: slots_of(fn(exe, work, forms), count) for t, (exe, fn) in tools.items()}
         failures = []
         for k, form in enumerate(forms):
             wrong = {t: code[k] for t, code in other.items() if code[k] != mine[k]}
@@ -305,19 +214,9 @@ def main():
         per_tool = ", ".join(f"{t} {len(forms)}" for t in tools)
         print(f"{len(forms)} forms of {len({f.mnemonic for f in forms})} mnemonics; compared with {per_tool}; "
               f"{len(failures)} differences")
-        if failures:
-            print("\nFAILED: forms that encode differently:")
-            for f in failures:
-                print(f)
-            return 1
-        print("all compared forms agree")
-        return 0
+        return verdict(failures, "forms that encode differently")
 
-    if args.keep:
-        os.makedirs(args.keep, exist_ok=True)
-        return go(os.path.abspath(args.keep))
-    with tempfile.TemporaryDirectory(prefix="avr-crosscheck-") as work:
-        return go(work)
+    return in_work_folder(args.keep, "avr-crosscheck-", go)
 
 
 if __name__ == "__main__":

@@ -26,57 +26,21 @@ import argparse
 import os
 import re
 import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree clean when run from CTest
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(os.path.dirname(HERE))]  # mcs48forms, crosscheck_common
 import mcs48forms  # noqa: E402
 from mcs48forms import OPPOSITE  # noqa: E402
+from crosscheck_common import (ToolFailure, assemble_orbil, in_work_folder, orbil_header, produce,  # noqa: E402
+                               write_lines, write_slots)
 
 SLOT = 4
 # Padding bytes: one-byte instructions that d48 shows one by one (it shows a run of 00h and FFh
 # bytes, taken for empty memory, only by its first byte, and not at all after another such run).
 FILLS = {0x27: ("CLR", ("A",)), 0x97: ("CLR", ("C",))}
 ADDRESS_BITS = {"JMP": 11, "CALL": 11}
-
-
-class ToolFailure(Exception):
-    pass
-
-
-def run(cmd, cwd):
-    try:
-        p = subprocess.run(cmd, cwd=cwd, capture_output=True, text=True, timeout=60)
-    except subprocess.TimeoutExpired:
-        raise ToolFailure(f"{' '.join(cmd)}: no result after 60 s")
-    return p.returncode, (p.stdout + p.stderr).strip()
-
-
-def assemble(exe, src, options, labels=False):
-    """Assembles src with orbil-asm; returns the binary (and the label table when asked)."""
-    work = os.path.dirname(src)
-    base = os.path.splitext(src)[0]
-    cmd = [exe, "--cpu", "8048", "--asm-options", options]
-    if labels:
-        cmd.append("--labels")
-    cmd.append(src)
-    for ext in (".BIN", ".TAB"):
-        if os.path.exists(base + ext):
-            os.remove(base + ext)
-    rc, messages = run(cmd, work)
-    if rc != 0 or not os.path.exists(base + ".BIN"):
-        raise ToolFailure(f"orbil-asm failed on {src} (exit {rc}):\n{messages}")
-    with open(base + ".BIN", "rb") as f:
-        binary = f.read()
-    table = {}
-    if labels:
-        with open(base + ".TAB", encoding="latin-1") as f:
-            for line in f:
-                name, _, rest = line.partition("=")
-                table[name] = int(rest.split(":")[0])
-    return binary, table
 
 
 # ----------------------------------------------------------------------------------------------
@@ -106,11 +70,7 @@ def disassemble(d48, binary, work, name):
     with open(path, "wb") as f:
         f.write(binary)
     listing = os.path.join(work, name + ".d48")
-    if os.path.exists(listing):
-        os.remove(listing)
-    rc, messages = run([d48, "-b", "-d", "-n", name], work)
-    if rc != 0 or not os.path.exists(listing):
-        raise ToolFailure(f"d48 failed on {path} (exit {rc}):\n{messages}")
+    produce("d48", [d48, "-b", "-d", "-n", name], path, listing)
     result = {}
     with open(listing, encoding="latin-1") as f:
         for raw in f:
@@ -159,13 +119,9 @@ def check_forms(exe, d48, work, verbose):
         for fill in FILLS:
             name = f"forms_{int(hashed)}_{fill:02x}"
             src = os.path.join(work, name + ".asm")
-            lines = [f"; MCS-48 forms, '#' {'on' if hashed else 'off'}, padding {fill:02X}h", "        ORG 0"]
-            for k, form in enumerate(forms):
-                lines.append(f"L{k}: {form.text(hashed)}")
-                lines.append(f"        DEFS L{k}+{SLOT}-$,0{fill:02X}H")
-            with open(src, "w") as out:
-                out.write("\n".join(lines) + "\n")
-            binary, _ = assemble(exe, src, options)
+            header = orbil_header(f"; MCS-48 forms, '#' {'on' if hashed else 'off'}, padding {fill:02X}h", (), "0")
+            write_slots(src, header, [((), form.text(hashed)) for form in forms], fill, SLOT, h="H")
+            binary = assemble_orbil(exe, "8048", src, options)
             if len(binary) != len(forms) * SLOT:
                 raise ToolFailure(f"{src}: {len(binary)} bytes, expected {len(forms) * SLOT}")
             code_by_fill[fill] = (binary, disassemble(d48, binary, work, name))
@@ -242,9 +198,9 @@ def check_expansions(exe, d48, work, verbose):
             lines.append(f"        DEFS 0{a:X}H-$,0FFH")
             lines.append(f"        {mnemonic} 0{target:X}H")
             lines.append(f"E{k}:")
-        with open(src, "w") as out:
-            out.write("\n".join(lines) + "\n")
-        binary, labels = assemble(exe, src, "PROCTYPE=8049;CROSSPAGEJUMPS=1;DIRDATAWITHNUMCH=0;", labels=True)
+        write_lines(src, lines)
+        binary, labels = assemble_orbil(exe, "8048", src, "PROCTYPE=8049;CROSSPAGEJUMPS=1;DIRDATAWITHNUMCH=0;",
+                                        labels=True)
         dis = disassemble(d48, binary, work, name)
         for k, a in placed:
             mnemonic, _, target = cases[k]
@@ -290,25 +246,17 @@ def main():
         print("d48 is not installed (package d52): MCS-48 cross-check skipped")
         return 0
     exe = os.path.abspath(args.orbil)
-    try:
-        if args.keep:
-            os.makedirs(args.keep, exist_ok=True)
-            work = os.path.abspath(args.keep)
-            results = [check_forms(exe, args.d48, work, args.verbose),
-                       check_expansions(exe, args.d48, work, args.verbose)]
-        else:
-            with tempfile.TemporaryDirectory(prefix="mcs48-crosscheck-") as work:
-                results = [check_forms(exe, args.d48, work, args.verbose),
-                           check_expansions(exe, args.d48, work, args.verbose)]
-    except ToolFailure as e:
-        print(f"FAILED: {e}")
-        return 1
-    (forms, form_failures), (jumps, jump_failures) = results
-    for f in form_failures + jump_failures:
-        print("DIFF " + f)
-    print(f"{forms} forms (each with and without '#', two paddings) and {jumps} expanded "
-          f"jumps compared with d48: {len(form_failures) + len(jump_failures)} differences")
-    return 1 if form_failures or jump_failures else 0
+
+    def go(work):
+        forms, form_failures = check_forms(exe, args.d48, work, args.verbose)
+        jumps, jump_failures = check_expansions(exe, args.d48, work, args.verbose)
+        for f in form_failures + jump_failures:
+            print("DIFF " + f)
+        print(f"{forms} forms (each with and without '#', two paddings) and {jumps} expanded "
+              f"jumps compared with d48: {len(form_failures) + len(jump_failures)} differences")
+        return 1 if form_failures or jump_failures else 0
+
+    return in_work_folder(args.keep, "mcs48-crosscheck-", go)
 
 
 if __name__ == "__main__":

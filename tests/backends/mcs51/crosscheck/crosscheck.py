@@ -18,33 +18,20 @@ Exit status: 0 when everything agrees (also when as31 is not installed: the run 
 with a message), 1 on a difference or an assembler failure, 2 for a usage error.
 """
 
-import argparse
 import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree clean when run from CTest
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(os.path.dirname(HERE))]  # mcs51forms, crosscheck_common
 import mcs51forms  # noqa: E402
 from mcs51forms import BASE, SLOT  # noqa: E402
+from crosscheck_common import (FILLS, ToolFailure, assemble_orbil, hexbytes, in_work_folder,  # noqa: E402
+                               installed, orbil_header, orbil_path, padded_code, parse_args, produce,
+                               read_intel_hex, run, verdict, write_lines, write_slots)
 
-FILLS = (0x00, 0xFF)
 ORBIL_OPTIONS = "PROCTYPE=GENERIC;SFRRESERVED=1;BITRESERVED=1;"
-
-
-class ToolFailure(Exception):
-    pass
-
-
-def run(cmd, cwd):
-    try:
-        p = subprocess.run(cmd, cwd=cwd, capture_output=True, text=True, timeout=60)
-    except subprocess.TimeoutExpired:
-        raise ToolFailure(f"{' '.join(cmd)}: no result after 60 s")
-    return p.returncode, (p.stdout + p.stderr).strip()
 
 
 # ----------------------------------------------------------------------------------------------
@@ -53,20 +40,8 @@ def run(cmd, cwd):
 
 def orbil_source(path, forms, fill):
     """Returns {source line number: form index}."""
-    lines = [f"; MCS-51 cross-check, orbil, padding {fill:02X}h"]
-    for name, value in mcs51forms.CONSTANTS:
-        lines.append(f"{name}: EQU {value}")
-    lines.append(f"        ORG 0{BASE:X}h")
-    line_of = {}
-    for k, form in enumerate(forms):
-        lines += form.pre("orbil")
-        label = f"L{k}"
-        lines.append(f"{label}: {form.orbil}")
-        line_of[len(lines)] = k
-        lines.append(f"        DEFS {label}+{SLOT}-$,0{fill:02X}h")
-    with open(path, "w") as out:
-        out.write("\n".join(lines) + "\n")
-    return line_of
+    header = orbil_header(f"; MCS-51 cross-check, orbil, padding {fill:02X}h", mcs51forms.CONSTANTS, f"0{BASE:X}h")
+    return write_slots(path, header, [(form.pre("orbil"), form.orbil) for form in forms], fill, SLOT)
 
 
 def as31_source(path, forms):
@@ -79,8 +54,7 @@ def as31_source(path, forms):
         lines.append(f"        .org 0x{mcs51forms.slot_address(k):04X}")
         lines.append(f"L{k}:    {form.as31}")
         line_of[len(lines)] = k
-    with open(path, "w") as out:
-        out.write("\n".join(lines) + "\n")
+    write_lines(path, lines)
     return line_of
 
 
@@ -88,65 +62,10 @@ def as31_source(path, forms):
 # assembling
 
 
-def assemble_orbil(exe, src):
-    out = os.path.splitext(src)[0] + ".BIN"
-    if os.path.exists(out):
-        os.remove(out)
-    rc, messages = run([exe, "--cpu", "8051", "--asm-options", ORBIL_OPTIONS, src], os.path.dirname(src))
-    if rc != 0 or not os.path.exists(out):
-        raise ToolFailure(f"orbil-asm failed on {src} (exit {rc}):\n{messages}")
-    with open(out, "rb") as f:
-        return f.read()
-
-
-def read_intel_hex(path):
-    """{address: byte} of the data records."""
-    memory = {}
-    with open(path) as f:
-        for n, line in enumerate(f, 1):
-            line = line.strip()
-            if not line:
-                continue
-            if not line.startswith(":"):
-                raise ToolFailure(f"{path}:{n}: not an Intel HEX record")
-            raw = bytes.fromhex(line[1:])
-            if sum(raw) & 0xFF:
-                raise ToolFailure(f"{path}:{n}: checksum error")
-            count, address, kind = raw[0], (raw[1] << 8) | raw[2], raw[3]
-            if kind == 0:
-                for i, b in enumerate(raw[4:4 + count]):
-                    memory[address + i] = b
-            elif kind == 1:
-                break
-    return memory
-
-
 def assemble_as31(exe, src):
     out = os.path.splitext(src)[0] + ".hex"
-    if os.path.exists(out):
-        os.remove(out)
-    rc, messages = run([exe, "-Fhex", f"-O{out}", src], os.path.dirname(src))
-    if rc != 0 or not os.path.exists(out):
-        raise ToolFailure(f"as31 failed on {src} (exit {rc}):\n{messages}")
+    produce("as31", [exe, "-Fhex", f"-O{out}", src], src, out)
     return read_intel_hex(out)
-
-
-def orbil_slots(binaries, count):
-    """The two padded runs -> instruction bytes of every slot."""
-    for b in binaries:
-        if len(b) != count * SLOT:
-            raise ToolFailure(f"orbil binary of {len(b)} bytes, expected {count * SLOT} ({count} slots)")
-    result = []
-    for k in range(count):
-        runs = [b[k * SLOT:(k + 1) * SLOT] for b in binaries]
-        length = 0
-        for fill, s in zip(FILLS, runs):
-            n = SLOT
-            while n > 0 and s[n - 1] == fill:
-                n -= 1
-            length = max(length, n)
-        result.append(runs[0][:length] if runs[0][:length] == runs[1][:length] else None)
-    return result
 
 
 def as31_slots(memory, count):
@@ -163,12 +82,6 @@ def as31_slots(memory, count):
     return result
 
 
-def hexbytes(b):
-    if b is None:
-        return "-"
-    return " ".join(f"{x:02X}" for x in b) if b else "(none)"
-
-
 # ----------------------------------------------------------------------------------------------
 # checks
 
@@ -180,8 +93,8 @@ def check_accepted(orbil, as31, work, verbose):
     for fill in FILLS:
         src = os.path.join(work, f"accepted_orbil_{fill:02x}.asm")
         line_of = orbil_source(src, forms, fill)
-        binaries.append(assemble_orbil(orbil, src))
-    mine = orbil_slots(binaries, len(forms))
+        binaries.append(assemble_orbil(orbil, "8051", src, ORBIL_OPTIONS))
+    mine = padded_code(binaries, len(forms), SLOT, "orbil binary")
     src = os.path.join(work, "accepted_as31.asm")
     as31_source(src, forms)
     theirs = as31_slots(assemble_as31(as31, src), len(forms))
@@ -210,8 +123,7 @@ def rejects(tool, exe, text, work, n):
         cmd = [exe, "-Fhex", f"-O{os.path.splitext(src)[0]}.hex", src]
         pattern = r"line (\d+),"
     lines.append(f"        {text}")
-    with open(src, "w") as out:
-        out.write("\n".join(lines) + "\n")
+    write_lines(src, lines)
     rc, messages = run(cmd, work)
     errors = {int(m.group(1)) for m in re.finditer(pattern, messages)}
     if errors - {len(lines)} or (rc != 0) != bool(errors):
@@ -240,41 +152,20 @@ def check_rejected(orbil, as31, work, verbose):
 
 
 def main():
-    ap = argparse.ArgumentParser(description="Cross-check orbil-asm's MCS-51 code against as31.")
-    ap.add_argument("orbil_asm")
-    ap.add_argument("--as31", default=os.environ.get("AS31") or shutil.which("as31"))
-    ap.add_argument("--keep", metavar="DIR", help="write the sources and outputs to DIR and keep them")
-    ap.add_argument("-v", "--verbose", action="store_true", help="list every compared form")
-    args = ap.parse_args()
-
-    if not os.access(args.orbil_asm, os.X_OK):
-        print(f"no executable orbil-asm at {args.orbil_asm}", file=sys.stderr)
+    args = parse_args("Cross-check orbil-asm's MCS-51 code against as31.", [("--as31", "as31", "AS31", "as31")],
+                      "write the sources and outputs to DIR and keep them")
+    orbil = orbil_path(args.orbil_asm)
+    if orbil is None:
         return 2
-    if not args.as31 or not os.access(args.as31, os.X_OK):
-        print("skipped: as31 not installed (Debian package as31)")
+    if installed({"as31": args.as31}, ["as31"]) is None:
         return 0
-    orbil = os.path.abspath(args.orbil_asm)
 
     def go(work):
-        try:
-            differences = check_accepted(orbil, args.as31, work, args.verbose)
-            differences += check_rejected(orbil, args.as31, work, args.verbose)
-        except ToolFailure as e:
-            print(f"FAILED: {e}")
-            return 1
-        if differences:
-            print(f"\nFAILED: {len(differences)} differences:")
-            for d in differences:
-                print(d)
-            return 1
-        print("all compared forms agree")
-        return 0
+        differences = check_accepted(orbil, args.as31, work, args.verbose)
+        differences += check_rejected(orbil, args.as31, work, args.verbose)
+        return verdict(differences, f"{len(differences)} differences")
 
-    if args.keep:
-        os.makedirs(args.keep, exist_ok=True)
-        return go(os.path.abspath(args.keep))
-    with tempfile.TemporaryDirectory(prefix="mcs51-crosscheck-") as work:
-        return go(work)
+    return in_work_folder(args.keep, "mcs51-crosscheck-", go)
 
 
 if __name__ == "__main__":

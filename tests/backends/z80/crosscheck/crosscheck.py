@@ -16,25 +16,20 @@ the run is then skipped with a message), 1 on a difference or an assembler failu
 usage error.
 """
 
-import argparse
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree clean when run from CTest
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(os.path.dirname(HERE))]  # z80forms, crosscheck_common
 import z80forms  # noqa: E402
+from crosscheck_common import (FILLS, ToolFailure, annotate, assemble_orbil, hexbytes,  # noqa: E402
+                               in_work_folder, installed, orbil_header, orbil_path, padded_code,
+                               parse_args, produce, read_binary, slot_label, verdict, write_slots)
 
 BASE = 0x1000
 SLOT = 8
-FILLS = (0x00, 0xFF)
 TOOLS = ("orbil", "pasmo", "z80asm")
-
-
-def slot_label(k):
-    return f"L{k}"
 
 
 # ----------------------------------------------------------------------------------------------
@@ -43,92 +38,27 @@ def slot_label(k):
 
 def write_source(path, forms, tool, fill):
     """Writes the slots; returns {source line number: form index}."""
-    lines = [f"; Z80 cross-check, {tool}, padding {fill:02X}h"]
-    for name, value in z80forms.CONSTANTS:
-        lines.append(f"{name}: EQU {value}")
-    lines.append(f"        ORG 0{BASE:X}h")
-    line_of = {}
-    fill_text = f"0{fill:02X}h"
-    for k, form in enumerate(forms):
-        text = form.text(tool)
-        label = slot_label(k)
-        if text is None:
-            lines.append(f"{label}: DEFS {SLOT},{fill_text}")
-            continue
-        lines.append(f"{label}: {text}")
-        line_of[len(lines)] = k
-        lines.append(f"        DEFS {label}+{SLOT}-$,{fill_text}")
-    with open(path, "w") as out:
-        out.write("\n".join(lines) + "\n")
-    return line_of
+    header = orbil_header(f"; Z80 cross-check, {tool}, padding {fill:02X}h", z80forms.CONSTANTS, f"0{BASE:X}h")
+    return write_slots(path, header, [((), form.text(tool)) for form in forms], fill, SLOT)
 
 
 # ----------------------------------------------------------------------------------------------
 # running the assemblers
 
 
-class ToolFailure(Exception):
-    pass
-
-
-def run(cmd, cwd):
-    try:
-        p = subprocess.run(cmd, cwd=cwd, capture_output=True, text=True, timeout=60)
-    except subprocess.TimeoutExpired:
-        raise ToolFailure(f"{' '.join(cmd)}: no result after 60 s")
-    return p.returncode, (p.stdout + p.stderr).strip()
-
-
 def assemble(tool, exe, src, undocumented):
     """Assembles src; returns the binary."""
-    work = os.path.dirname(src)
-    base = os.path.splitext(src)[0]
     if tool == "orbil":
-        cmd = [exe, "--cpu", "z80"]
-        if undocumented:
-            cmd += ["--asm-options", "UNDOCINSTR=1;"]
-        cmd.append(src)
-        out = base + ".BIN"
-    elif tool == "pasmo":
+        return assemble_orbil(exe, "z80", src, "UNDOCINSTR=1;" if undocumented else None, name="orbil")
+    base = os.path.splitext(src)[0]
+    if tool == "pasmo":
         out = base + ".pasmo.bin"
         cmd = [exe, "--bin", src, out]
     else:
         out = base + ".z80asm.bin"
         cmd = [exe, "-i", src, "-o", out]
-    if os.path.exists(out):
-        os.remove(out)
-    rc, messages = run(cmd, work)
-    if rc != 0 or not os.path.exists(out):
-        raise ToolFailure(f"{tool} failed on {src} (exit {rc}):\n{messages}")
-    with open(out, "rb") as f:
-        return f.read()
-
-
-def slots_of(binaries, count):
-    """binaries: the two runs (padding 00h, FFh) -> list of instruction byte strings."""
-    for b in binaries:
-        if len(b) != count * SLOT:
-            raise ToolFailure(f"binary of {len(b)} bytes, expected {count * SLOT} ({count} slots)")
-    result = []
-    for k in range(count):
-        runs = [b[k * SLOT:(k + 1) * SLOT] for b in binaries]
-        length = 0
-        for fill, s in zip(FILLS, runs):
-            n = SLOT
-            while n > 0 and s[n - 1] == fill:
-                n -= 1
-            length = max(length, n)
-        if runs[0][:length] != runs[1][:length]:
-            result.append(None)  # the code itself depends on the padding: cannot happen
-        else:
-            result.append(runs[0][:length])
-    return result
-
-
-def hexbytes(b):
-    if b is None:
-        return "-"
-    return " ".join(f"{x:02X}" for x in b) if b else "(none)"
+    produce(tool, cmd, src, out)
+    return read_binary(out)
 
 
 # ----------------------------------------------------------------------------------------------
@@ -149,8 +79,8 @@ def check_group(name, forms, tools, work, verbose):
             try:
                 binaries.append(assemble(tool, exe, src, undocumented))
             except ToolFailure as e:
-                raise ToolFailure(annotate(str(e), lines, forms))
-        code[tool] = slots_of(binaries, len(forms))
+                raise ToolFailure(annotate(str(e), lines, lambda k: forms[k].orbil))
+        code[tool] = padded_code(binaries, len(forms), SLOT)
 
     orbil_line = {k: n for n, k in line_of["orbil"].items()}
     failures, notes = [], []
@@ -177,18 +107,6 @@ def check_group(name, forms, tools, work, verbose):
     return failures, notes, counts
 
 
-def annotate(message, lines, forms):
-    """Adds the instruction text to messages that name a source line."""
-    out = []
-    for m in message.splitlines():
-        out.append(m)
-        for n, k in lines.items():
-            if f":{n}:" in m or f"line {n} " in m:
-                out.append(f"    line {n}: {forms[k].orbil}")
-                break
-    return "\n".join(out)
-
-
 def describe(row, tool_names, failure=True):
     name, line, form, mine, others = row
     parts = [f"{name} line {line}: {form.orbil}", f"    orbil   {hexbytes(mine)}"]
@@ -202,30 +120,16 @@ def describe(row, tool_names, failure=True):
 
 
 def main():
-    ap = argparse.ArgumentParser(description="Cross-check orbil-asm's Z80 code against pasmo and z80asm.")
-    ap.add_argument("orbil_asm")
-    ap.add_argument("--pasmo", default=os.environ.get("PASMO") or shutil.which("pasmo"))
-    ap.add_argument("--z80asm", default=os.environ.get("Z80ASM") or shutil.which("z80asm"))
-    ap.add_argument("--keep", metavar="DIR", help="write the sources and binaries to DIR and keep them")
-    ap.add_argument("-v", "--verbose", action="store_true", help="list every compared form")
-    args = ap.parse_args()
-
-    if not os.access(args.orbil_asm, os.X_OK):
-        print(f"no executable orbil-asm at {args.orbil_asm}", file=sys.stderr)
+    args = parse_args("Cross-check orbil-asm's Z80 code against pasmo and z80asm.",
+                      [("--pasmo", "pasmo", "PASMO", "pasmo"), ("--z80asm", "z80asm", "Z80ASM", "z80asm")],
+                      "write the sources and binaries to DIR and keep them")
+    orbil = orbil_path(args.orbil_asm)
+    if orbil is None:
         return 2
-    tools = {"orbil": os.path.abspath(args.orbil_asm)}
-    missing = []
-    for t in ("pasmo", "z80asm"):
-        exe = getattr(args, t)
-        if exe and os.access(exe, os.X_OK):
-            tools[t] = exe
-        else:
-            missing.append(t)
-    if len(tools) == 1:
-        print("skipped: pasmo not installed, z80asm not installed (Debian packages pasmo, z80asm)")
+    found = installed({"pasmo": args.pasmo, "z80asm": args.z80asm}, ["pasmo", "z80asm"])
+    if found is None:
         return 0
-    for t in missing:
-        print(f"note: {t} not installed, compared with {', '.join(x for x in tools if x != 'orbil')} only")
+    tools = {"orbil": orbil, **found}
 
     groups = [("documented", z80forms.documented(slot_label)), ("undocumented", z80forms.undocumented())]
     others = [t for t in TOOLS[1:] if t in tools]
@@ -233,11 +137,7 @@ def main():
     def go(work):
         all_failures, all_notes = [], []
         for name, forms in groups:
-            try:
-                failures, notes, counts = check_group(name, forms, tools, work, args.verbose)
-            except ToolFailure as e:
-                print(f"FAILED: {e}")
-                return 1
+            failures, notes, counts = check_group(name, forms, tools, work, args.verbose)
             per_tool = ", ".join(f"{t} {counts[t]}" for t in others)
             print(f"{name}: {len(forms)} forms; compared with {per_tool}; "
                   f"{len(failures)} differences, {len(notes)} known deviations of another tool")
@@ -251,19 +151,10 @@ def main():
             print(f"known deviation, {len(rows)} forms, {reason}; the bytes match that pattern, e.g.")
             for row in shown:
                 print(describe(row, others, failure=False))
-        if all_failures:
-            print(f"\nFAILED: {len(all_failures)} forms encode differently:")
-            for row in all_failures:
-                print(describe(row, others))
-            return 1
-        print("all compared forms agree")
-        return 0
+        return verdict([describe(row, others) for row in all_failures],
+                       f"{len(all_failures)} forms encode differently")
 
-    if args.keep:
-        os.makedirs(args.keep, exist_ok=True)
-        return go(os.path.abspath(args.keep))
-    with tempfile.TemporaryDirectory(prefix="z80-crosscheck-") as work:
-        return go(work)
+    return in_work_folder(args.keep, "z80-crosscheck-", go)
 
 
 if __name__ == "__main__":
