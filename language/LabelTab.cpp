@@ -41,7 +41,23 @@ void TLabelTab::discard()
 {
     checkExists();
     std::vector<TLabelEntry>().swap(slots_);
+    nameBlocks_.clear();
+    blockUsed_ = blockSize_ = 0;
     used_ = 0;
+}
+
+const char* TLabelTab::storeName(std::string_view name)
+{
+    constexpr std::size_t kBlock = 64 * 1024;
+    if (blockUsed_ + name.size() > blockSize_) {
+        blockSize_ = std::max(kBlock, name.size());
+        nameBlocks_.push_back(std::make_unique<char[]>(blockSize_));
+        blockUsed_ = 0;
+    }
+    char* at = nameBlocks_.back().get() + blockUsed_;
+    std::copy(name.begin(), name.end(), at);
+    blockUsed_ += name.size();
+    return at;
 }
 
 void TLabelTab::checkExists() const
@@ -59,9 +75,10 @@ std::size_t TLabelTab::probeFor(std::string_view name, uint64_t hash) const
     const std::size_t cap = slots_.size();
     const std::size_t step = 1 + range(hash >> 32, cap - 1);
     std::size_t slot = range(hash, cap);
+    const uint32_t tag = static_cast<uint32_t>(hash >> 32);
     for (;;) {
         const TLabelEntry& e = slots_[slot];
-        if (!e.used || (e.hash == hash && e.name == name))
+        if (!e.used() || (e.hashTag == tag && e.nameView() == name))
             return slot;
         slot += step;
         if (slot >= cap)
@@ -73,11 +90,11 @@ void TLabelTab::insertNew(std::size_t slot, std::string_view name, uint64_t hash
                           bool redefinable)
 {
     TLabelEntry& e = slots_[slot];
-    e.name.assign(name);
-    e.hash = hash;
+    e.name = storeName(name);
+    e.length = static_cast<uint32_t>(name.size());
+    e.hashTag = static_cast<uint32_t>(hash >> 32);
     e.kind = kind;
     e.value = value;
-    e.used = true;
     e.redefinable = redefinable;
     ++used_;
     const std::size_t cap = slots_.size();
@@ -92,12 +109,9 @@ void TLabelTab::grow()
         throw EInternalParserError(); // beyond a billion names: cannot grow further
     std::vector<TLabelEntry> old(*next);
     old.swap(slots_);
-    for (TLabelEntry& e : old) {
-        if (!e.used)
-            continue;
-        TLabelEntry& target = slots_[probeFor(e.name, e.hash)];
-        target = std::move(e);
-    }
+    for (const TLabelEntry& e : old)
+        if (e.used())
+            slots_[probeFor(e.nameView(), nameHash(e.nameView()))] = e;
 }
 
 void TLabelTab::defineLabel(std::string_view name, int32_t value, bool redefinable)
@@ -106,7 +120,7 @@ void TLabelTab::defineLabel(std::string_view name, int32_t value, bool redefinab
     const uint64_t hash = nameHash(name);
     const std::size_t slot = probeFor(name, hash);
     TLabelEntry& e = slots_[slot];
-    if (!e.used) {
+    if (!e.used()) {
         insertNew(slot, name, hash, TLabelKind::Label, value, redefinable);
         return;
     }
@@ -129,7 +143,7 @@ void TLabelTab::defineReserved(std::string_view name, int32_t number)
     checkExists();
     const uint64_t hash = nameHash(name);
     const std::size_t slot = probeFor(name, hash);
-    if (!slots_[slot].used)
+    if (!slots_[slot].used())
         insertNew(slot, name, hash, TLabelKind::Reserved, number, false);
 }
 
@@ -139,7 +153,7 @@ void TLabelTab::defineMacro(std::string_view name, int32_t index, bool override)
     const uint64_t hash = nameHash(name);
     const std::size_t slot = probeFor(name, hash);
     TLabelEntry& e = slots_[slot];
-    if (!e.used) {
+    if (!e.used()) {
         insertNew(slot, name, hash, TLabelKind::Macro, index, false);
         return;
     }
@@ -163,7 +177,7 @@ const TLabelEntry* TLabelTab::find(std::string_view name) const
     if (name.empty())
         return nullptr;
     const TLabelEntry& e = slots_[probeFor(name, nameHash(name))];
-    return e.used ? &e : nullptr;
+    return e.used() ? &e : nullptr;
 }
 
 int32_t TLabelTab::lookupLabel(std::string_view name) const

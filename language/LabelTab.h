@@ -4,19 +4,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 enum class TLabelKind : uint8_t { Label = 0, Reserved = 1, Macro = 2 };
 
+// One slot: 24 bytes, so that a large table stays in the caches. The name lives in the table's
+// name store; the slot keeps 32 bits of its hash to skip most comparisons.
 struct TLabelEntry {
-    std::string name;
-    uint64_t hash = 0;
-    TLabelKind kind = TLabelKind::Label;
+    const char* name = nullptr; // nullptr: an empty slot
+    uint32_t length = 0;
+    uint32_t hashTag = 0;
     int32_t value = 0; // label value, reserved-word number or macro index
-    bool used = false;
+    TLabelKind kind = TLabelKind::Label;
     bool redefinable = false;
+
+    bool used() const { return name != nullptr; }
+    std::string_view nameView() const { return {name, length}; }
 };
 
 class TLabelTab {
@@ -47,6 +53,12 @@ private:
     void checkExists() const;
     void grow();
 
+    // Copies a name into the name store; the text stays where it is until the table is discarded.
+    const char* storeName(std::string_view name);
+
     std::vector<TLabelEntry> slots_;
     std::size_t used_ = 0;
+    std::vector<std::unique_ptr<char[]>> nameBlocks_;
+    std::size_t blockUsed_ = 0;
+    std::size_t blockSize_ = 0;
 };
