@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AvrMnemonics.h"
 #include "BackendTestSupport.h"
 #include "IniFile.h"
 
@@ -19,19 +20,6 @@ extern "C" void ASM_HILITE_LABELS(std::string& text);
 namespace {
 
 constexpr const char* kDefaults = "PROCTYPE=Generic AVR;PREDEFIO=1;PREDEFBITIO=0;PREDEFFLAGS=1;";
-
-const char* const kMnemonics[] = {
-    "ADC",  "ADD",    "ADIW",  "AND",  "ANDI", "ASR",  "BCLR", "BLD",  "BRBC",   "BRBS",   "BRCC",   "BRCS",
-    "BREQ", "BRGE",   "BRHC",  "BRHS", "BRID", "BRIE", "BRLO", "BRLT", "BRMI",   "BRNE",   "BRPL",   "BRSH",
-    "BRTC", "BRTS",   "BRVC",  "BRVS", "BSET", "BST",  "CALL", "CBI",  "CBR",    "CLC",    "CLH",    "CLI",
-    "CLN",  "CLR",    "CLS",   "CLT",  "CLV",  "CLZ",  "COM",  "CP",   "CPC",    "CPI",    "CPSE",   "DEC",
-    "EICALL", "EIJMP", "ELPM", "EOR",  "FMUL", "FMULS", "FMULSU", "ICALL", "IJMP", "IN",    "INC",    "JMP",
-    "LD",   "LDD",    "LDI",   "LDS",  "LPM",  "LSL",  "LSR",  "MOV",  "MOVW",   "MUL",    "MULS",   "MULSU",
-    "NEG",  "NOP",    "OR",    "ORI",  "OUT",  "POP",  "PUSH", "RCALL", "RET",   "RETI",   "RJMP",   "ROL",
-    "ROR",  "SBC",    "SBCI",  "SBI",  "SBIC", "SBIS", "SBIW", "SBR",  "SBRC",   "SBRS",   "SEC",    "SEH",
-    "SEI",  "SEN",    "SER",   "SES",  "SET",  "SEV",  "SEZ",  "SLEEP", "SPM",   "ST",     "STD",    "STS",
-    "SUB",  "SUBI",   "SWAP",  "TST",  "WDR"};
-static_assert(std::size(kMnemonics) == 113);
 
 std::string text(void (*query)(std::string&))
 {
@@ -113,7 +101,7 @@ TEST(AvrBackend, CommandListHoldsTheMnemonicsOnly)
     const auto list = commandList("");
     ASSERT_EQ(list.size(), 113u);
     for (std::size_t i = 0; i < list.size(); ++i)
-        EXPECT_EQ(list[i], kMnemonics[i]) << "command " << i + 1;
+        EXPECT_EQ(list[i], kAvrMnemonics[i]) << "command " << i + 1;
     // the same order on every device
     EXPECT_EQ(commandList("PROCTYPE=No such device;"), list);
     EXPECT_EQ(commandList("PROCTYPE=ATmega8;"), list);
@@ -186,7 +174,7 @@ TEST(AvrBackend, WordListsFollowTheHighlightingCopy)
     ASM_HILITE_SETUP("PROCTYPE=Generic AVR;PREDEFIO=0;PREDEFBITIO=0;PREDEFFLAGS=1;");
 
     std::string commands = " ";
-    for (const char* m : kMnemonics) {
+    for (const char* m : kAvrMnemonics) {
         if (std::string(m) == "BRBC" || std::string(m) == "BRBS")
             continue;
         if (std::string(m) == "FMUL") // ESPM is highlighted, though it is no command

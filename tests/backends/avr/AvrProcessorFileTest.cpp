@@ -13,25 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "AvrMnemonics.h"
 #include "IniFile.h"
 
 namespace {
 
 const std::string kPath = std::string(ORBIL_SOURCE_DIR) + "data/TGT_AVR.PRC";
 const std::string kGeneric = "Generic AVR";
-
-const char* const kCommands[] = {
-    "ADC",   "ADD",  "ADIW",  "AND",  "ANDI",   "ASR",   "BCLR",   "BLD",  "BRBC", "BRBS", "BRCC", "BRCS",
-    "BREQ",  "BRGE", "BRHC",  "BRHS", "BRID",   "BRIE",  "BRLO",   "BRLT", "BRMI", "BRNE", "BRPL", "BRSH",
-    "BRTC",  "BRTS", "BRVC",  "BRVS", "BSET",   "BST",   "CALL",   "CBI",  "CBR",  "CLC",  "CLH",  "CLI",
-    "CLN",   "CLR",  "CLS",   "CLT",  "CLV",    "CLZ",   "COM",    "CP",   "CPC",  "CPI",  "CPSE", "DEC",
-    "EICALL", "EIJMP", "ELPM", "EOR", "FMUL",   "FMULS", "FMULSU", "ICALL", "IJMP", "IN",  "INC",  "JMP",
-    "LD",    "LDD",  "LDI",   "LDS",  "LPM",    "LSL",   "LSR",    "MOV",  "MOVW", "MUL",  "MULS", "MULSU",
-    "NEG",   "NOP",  "OR",    "ORI",  "OUT",    "POP",   "PUSH",   "RCALL", "RET", "RETI", "RJMP", "ROL",
-    "ROR",   "SBC",  "SBCI",  "SBI",  "SBIC",   "SBIS",  "SBIW",   "SBR",  "SBRC", "SBRS", "SEC",  "SEH",
-    "SEI",   "SEN",  "SER",   "SES",  "SET",    "SEV",   "SEZ",    "SLEEP", "SPM", "ST",   "STD",  "STS",
-    "SUB",   "SUBI", "SWAP",  "TST",  "WDR"};
-static_assert(std::size(kCommands) == 113);
 
 const TIniFile& prc()
 {
@@ -69,7 +57,7 @@ bool isSymbol(const std::string& s)
 const std::set<std::string>& reservedWords()
 {
     static const std::set<std::string> words = [] {
-        std::set<std::string> w(std::begin(kCommands), std::end(kCommands));
+        std::set<std::string> w(std::begin(kAvrMnemonics), std::end(kAvrMnemonics));
         w.insert("ESPM");
         for (int i = 0; i < 32; ++i)
             w.insert("R" + std::to_string(i));
@@ -201,7 +189,7 @@ TEST(AvrProcessorFile, EveryDeviceHasValidSizeAndCommands)
             EXPECT_TRUE(seen.insert(n).second) << "twice: " << item;
             if (letter) {
                 EXPECT_TRUE(letter >= 'A' && letter <= 'Z') << item;
-                EXPECT_TRUE(n == 51 || n == 61 || n == 65 || n == 106) << "level on " << kCommands[n - 1];
+                EXPECT_TRUE(n == 51 || n == 61 || n == 65 || n == 106) << "level on " << kAvrMnemonics[n - 1];
                 // LD/ST know levels 1 (Z only) and 2 (all); LPM/ELPM 1 (implied), 2 (Rd,Z) and 3 (all).
                 if (n == 61 || n == 106)
                     EXPECT_EQ(letter, 'A') << item;
@@ -333,7 +321,7 @@ TEST(AvrProcessorFile, ATtiny13Facts)
     EXPECT_EQ(label(ioSection(d), "SPH"), "?"); // 64 bytes of SRAM: no high byte
     const auto undefined = undefinedCommands(d);
     for (int n : {31, 60, 70, 71, 72, 53, 54, 55, 51, 49, 50})
-        EXPECT_TRUE(undefined.count(n) && undefined.at(n) == 0) << kCommands[n - 1];
+        EXPECT_TRUE(undefined.count(n) && undefined.at(n) == 0) << kAvrMnemonics[n - 1];
     EXPECT_FALSE(undefined.count(65)); // LPM Rd,Z+ exists
     EXPECT_FALSE(undefined.count(69)); // MOVW
     EXPECT_FALSE(undefined.count(105)); // SPM
@@ -347,7 +335,7 @@ TEST(AvrProcessorFile, ClassicDeviceFacts)
     EXPECT_EQ(undefined.at(106), 'A');
     EXPECT_EQ(undefined.at(65), 0);
     for (int n : {3, 62, 64, 78, 79, 91, 107, 108, 56, 57})
-        EXPECT_TRUE(undefined.count(n) && undefined.at(n) == 0) << kCommands[n - 1];
+        EXPECT_TRUE(undefined.count(n) && undefined.at(n) == 0) << kAvrMnemonics[n - 1];
     EXPECT_EQ(prc().readInteger("AT90S1200", "ROMWordSize", 0), 512);
     EXPECT_EQ(label(ioSection("AT90S1200"), "SPL"), "?");
     EXPECT_EQ(label(otherSection("AT90S1200"), "RAMEND"), "?");
