@@ -7,19 +7,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTimer>
 #include <dlfcn.h>
 #include <functional>
 
 #include "BackendEntryPoints.h"
-#include "TestSupport.h"
+#include "DialogTestSupport.h"
 
 namespace {
-
-class TGuiHost : public TTestHost {
-public:
-    bool hasGui() const override { return true; }
-};
 
 // A back-end library loaded for one test.
 class TLoadedBackend {
@@ -39,19 +33,8 @@ public:
     // Runs ASM_CONFIGURE; `act` gets the dialog once it is shown and decides how it closes.
     std::string configure(std::string options, int language, const std::function<void(QWidget*)>& act) const
     {
-        bool shown = false;
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            shown = true;
-            act(dialog);
-        });
-        timer.start(0);
         TGuiHost host;
-        get<decltype(&ASM_CONFIGURE)>("ASM_CONFIGURE")(options, &host, language);
-        EXPECT_TRUE(shown) << "the dialog was not shown";
+        answerModalDialog([&] { get<decltype(&ASM_CONFIGURE)>("ASM_CONFIGURE")(options, &host, language); }, act);
         return options;
     }
 
@@ -59,8 +42,6 @@ private:
     void* handle_;
 };
 
-template <typename T> T* child(QWidget* dialog, const char* name) { return dialog->findChild<T*>(name); }
-void click(QWidget* dialog, const char* button) { child<QPushButton>(dialog, button)->click(); }
 
 } // namespace
 

@@ -12,43 +12,16 @@
 #include <functional>
 
 #include "ParserExports.h"
-#include "TestSupport.h"
+#include "DialogTestSupport.h"
 
 namespace {
-
-class TGuiHost : public TTestHost {
-public:
-    using TTestHost::TTestHost;
-    bool hasGui() const override { return true; }
-    void processMessages() override
-    {
-        ++messageCalls;
-        QApplication::processEvents();
-        if (onMessages)
-            onMessages();
-    }
-    std::function<void()> onMessages;
-};
-
-template <typename T> T* child(QWidget* dialog, const char* name) { return dialog->findChild<T*>(name); }
 
 // Runs PARSER_CONFIGURE; `act` gets the dialog once it is shown and decides how it closes.
 void configure(std::string& engine, std::string& backend, std::string& backendOptions, int language,
                const std::function<void(QWidget*)>& act)
 {
-    bool shown = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        shown = true;
-        act(dialog);
-    });
-    timer.start(0);
     TGuiHost host(ORBIL_BIN_DIR);
-    PARSER_CONFIGURE(engine, backend, backendOptions, &host, language);
-    EXPECT_TRUE(shown) << "the dialog was not shown";
+    answerModalDialog([&] { PARSER_CONFIGURE(engine, backend, backendOptions, &host, language); }, act);
 }
 
 } // namespace

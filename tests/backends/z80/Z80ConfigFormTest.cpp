@@ -6,41 +6,20 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 
 #include "BackendEntryPoints.h"
-#include "TestSupport.h"
+#include "DialogTestSupport.h"
 
 namespace {
-
-class TGuiHost : public TTestHost {
-public:
-    bool hasGui() const override { return true; }
-};
-
-template <typename T> T* child(QWidget* dialog, const char* name) { return dialog->findChild<T*>(name); }
 
 // Runs ASM_CONFIGURE; `act` gets the dialog once it is shown and decides how it closes.
 std::string configure(std::string options, int language, const std::function<void(QWidget*)>& act)
 {
-    bool shown = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        shown = true;
-        act(dialog);
-    });
-    timer.start(0);
     TGuiHost host;
-    ASM_CONFIGURE(options, &host, language);
-    EXPECT_TRUE(shown) << "the dialog was not shown";
+    answerModalDialog([&] { ASM_CONFIGURE(options, &host, language); }, act);
     return options;
 }
-
-void click(QWidget* dialog, const char* button) { child<QPushButton>(dialog, button)->click(); }
 
 } // namespace
 
