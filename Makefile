@@ -1,11 +1,13 @@
 # Orbil: the commands of a new user. `make run` builds and assembles the example programs;
-# `make test` builds and runs every test, including the sanitizer build and the fuzzers.
+# `make test` builds and runs every test: the Release build (what packagers ship), the sanitizer
+# build, the thread-sanitizer test and the fuzzers. Every build here treats warnings as errors.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
+CONFIGURE  = cmake -G Ninja -DORBIL_WERROR=ON
 
 .PHONY: all deps build run test test-release test-sanitize test-thread fuzz bench clean
 
@@ -15,7 +17,7 @@ deps:
 	@./scripts/install-deps.sh
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CONFIGURE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD)
 
 run: build
@@ -27,18 +29,18 @@ test-release: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 test-sanitize: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBIL_SANITIZE=ON >/dev/null
+	@$(CONFIGURE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DORBIL_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
 
 # The editor's two threads against the engine, under ThreadSanitizer.
 test-thread: deps
-	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBIL_TSAN=ON >/dev/null
+	@$(CONFIGURE) -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBIL_TSAN=ON >/dev/null
 	@cmake --build $(TSAN_BUILD) --target engine_api_tests
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/engine_api_tests --gtest_filter='ThreadedEditorServices.*'
 
 fuzz: deps
-	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	@$(CONFIGURE) -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DORBIL_FUZZ=ON -DORBIL_TESTS=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD)
 	./scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

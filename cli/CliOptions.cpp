@@ -122,6 +122,8 @@ std::string parseCommandLine(int argc, char** argv, TCliOptions& o)
             continue;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--list-cpus") {
             o.listCpus = true;
         } else if (arg == "--check") {
@@ -164,7 +166,7 @@ std::string parseCommandLine(int argc, char** argv, TCliOptions& o)
             files.push_back(arg);
         }
     }
-    if (o.help || o.listCpus)
+    if (o.help || o.version || o.listCpus)
         return std::string();
     if (files.empty())
         return clitext::kNoFile.get(lang);
@@ -210,6 +212,7 @@ Run:
                         (decimal, 0x1F or 1FH)
   --version-info A.B.C  define _VERSION = A*256+B and _BUILD = C
   --lang en|de          message language (default en)
+  --version             the version of orbil-asm
   -h, --help            this text
 )";
 }

@@ -19,6 +19,7 @@ struct TCliOptions {
     int language = 0; // 1 = German
     bool listCpus = false;
     bool help = false;
+    bool version = false;
 
     std::string searchPath() const;
 };

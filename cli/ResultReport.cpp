@@ -60,7 +60,7 @@ int printResultFile(const std::string& errFile, int language, std::FILE* out)
             const char letter = m.kind == 'W' ? 'W' : m.kind == 'O' ? 'H' : 'E';
             body = format("%s %c%d: %s", kind, letter, m.number, ansi::toUtf8(text).c_str());
             if (m.macroLine > 0)
-                body += " " + format(clitext::kMacroLine.get(language), m.macroLine);
+                body.append(" ").append(format(clitext::kMacroLine.get(language), m.macroLine));
         }
         std::fprintf(out, "%s: %s\n", where.c_str(), body.c_str());
     }

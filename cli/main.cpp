@@ -95,6 +95,10 @@ int main(int argc, char** argv)
         std::fputs(usageText(), stdout);
         return kExitOk;
     }
+    if (options.version) {
+        std::printf("orbil-asm %s\n", ORBIL_VERSION);
+        return kExitOk;
+    }
     TCliHost host;
     if (options.listCpus)
         return listCpus(host, lang);

@@ -1,8 +1,12 @@
 # Per-target build settings: warnings, sanitizers, fuzzing instrumentation.
 
-# Warnings are errors in our own code.
+# Warnings in our own code; they are errors with ORBIL_WERROR (on in `make` builds and CI, off for a
+# plain build, so that a newer compiler's new warning does not stop a packager's build).
 function(orbil_enable_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(ORBIL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 function(orbil_enable_sanitizers target)

@@ -177,7 +177,7 @@ int TAvrEncoding::displacement(const std::string& text) const
 {
     if (!pass2_)
         return 0;
-    return value("0" + text.substr(1), 0, 63);
+    return value(std::string(1, '0').append(text, 1), 0, 63);
 }
 
 // Post-increment or pre-decrement of the pointer into one of its own registers.

@@ -115,7 +115,7 @@ std::string TAvrBackend::hiliteRegisters() const
 {
     std::string list;
     for (int r = 0; r < 32; ++r)
-        appendWord(list, "R" + std::to_string(r));
+        appendWord(list, std::string(1, 'R').append(std::to_string(r)));
     for (const char* r : {"X", "Y", "Z", "XH", "XL", "YH", "YL", "ZH", "ZL"})
         appendWord(list, r);
     const TIniFile file = readAvrProcessorFile();

@@ -13,6 +13,7 @@ import sys
 import tempfile
 
 FILLS = (0x00, 0xFF)   # the two paddings of a slot: the code is where both runs agree
+SKIPPED = 77           # exit status when no peer tool is installed (CTest's SKIP_RETURN_CODE)
 
 
 class ToolFailure(Exception):

@@ -110,8 +110,7 @@ TEST(EditorServices, HelpTopicsOfEngineAndBackEnd)
     TStringList topics;
     topics.add("stale");
     PARSER_FILLSYNTAXHELP(topics);
-    if (!std::filesystem::exists(std::string(ORBIL_BIN_DIR) + "PARSER.SHP"))
-        GTEST_SKIP() << "no syntax-help files in the program directory";
+    ASSERT_TRUE(std::filesystem::exists(std::string(ORBIL_BIN_DIR) + "PARSER.SHP"));
     ASSERT_GT(topics.count(), 10u);
     EXPECT_EQ(topics.line(0).substr(0, 9), "CONTENTS=");
     bool backend = false;

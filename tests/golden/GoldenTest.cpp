@@ -94,8 +94,11 @@ TEST_P(GoldenTest, OutputsMatch)
 
     std::string search;
     std::istringstream entries(opts["search"]);
-    for (std::string entry; std::getline(entries, entry, ';');)
-        search += (search.empty() ? "" : ";") + (entry.empty() || entry[0] == '/' ? entry : dir + "/" + entry);
+    for (std::string entry; std::getline(entries, entry, ';');) {
+        if (!search.empty())
+            search.push_back(';');
+        search += entry.empty() || entry[0] == '/' ? entry : dir + "/" + entry;
+    }
     ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1); // 2023-11-14 22:13:20 UTC
     // Test back-ends lie in their own folder; the real ones in the program directory.
     const std::string backend = opts.count("backend") ? opts["backend"] : "TGT_TEST.so";

@@ -46,12 +46,12 @@ TEST(LabelTab, GrowsAtTheNineHundredEightyFirstName)
     TLabelTab t;
     t.create();
     for (int i = 0; i < 980; ++i)
-        t.defineLabel("L" + std::to_string(i), i, false);
+        t.defineLabel(std::string(1, 'L').append(std::to_string(i)), i, false);
     EXPECT_EQ(t.capacity(), 1031u);
     t.defineReserved("R", 1);
     EXPECT_EQ(t.capacity(), 2053u);
     for (int i = 0; i < 980; ++i)
-        ASSERT_EQ(t.lookupLabel("L" + std::to_string(i)), i);
+        ASSERT_EQ(t.lookupLabel(std::string(1, 'L').append(std::to_string(i))), i);
     EXPECT_EQ(t.lookupReserved("R"), 1);
 }
 

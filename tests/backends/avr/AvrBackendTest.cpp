@@ -226,8 +226,7 @@ protected:
     void SetUp() override
     {
         path_ = processorFile();
-        if (path_.empty())
-            GTEST_SKIP() << "TGT_AVR.PRC is not beside TGT_AVR.so";
+        ASSERT_FALSE(path_.empty()) << "TGT_AVR.PRC is not beside TGT_AVR.so";
         file_.load(path_);
     }
     std::vector<std::string> section(const std::string& name) const

@@ -1271,8 +1271,7 @@ class AvrDeviceTest : public ::testing::TestWithParam<EncodingCase> {
 protected:
     void SetUp() override
     {
-        if (!processorFilePresent())
-            GTEST_SKIP() << "TGT_AVR.PRC is not beside TGT_AVR.so";
+        ASSERT_TRUE(processorFilePresent()) << "TGT_AVR.PRC is not beside TGT_AVR.so";
     }
 };
 

@@ -60,7 +60,7 @@ const std::set<std::string>& reservedWords()
         std::set<std::string> w(std::begin(kAvrMnemonics), std::end(kAvrMnemonics));
         w.insert("ESPM");
         for (int i = 0; i < 32; ++i)
-            w.insert("R" + std::to_string(i));
+            w.insert(std::string(1, 'R').append(std::to_string(i)));
         for (const char* r : {"X", "Y", "Z", "XL", "XH", "YL", "YH", "ZL", "ZH", "C", "N", "V", "S", "H", "T", "I"})
             w.insert(r);
         for (const char* d : {"IF", "IFDEF", "ELSE", "ENDIF", "INCLUDE", "INCLUDEBINARY", "CAT", "END", "MACRO",

@@ -17,9 +17,8 @@ tool. A run of empty slots follows the forms, so that the far RJMP/RCALL targets
   avr-as     -mmcu=avr6, .org (byte offsets) per slot, linked at 0 with avr-ld, avr-objcopy -O
              binary; assembled twice with the padding 00h and FFh like orbil-asm.
 
-Exit status: 0 when all compared forms agree (also when neither avra nor avr-as is installed:
-the run is then skipped with a message), 1 on a difference or an assembler failure, 2 for a
-usage error.
+Exit status: 0 when all compared forms agree, 77 (skipped) when neither avra nor avr-as is installed, 1 on a difference or
+an assembler failure, 2 for a usage error.
 """
 
 import os
@@ -29,7 +28,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean when run from CTest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.dirname(os.path.dirname(HERE))]  # avrforms, crosscheck_common
 import avrforms  # noqa: E402
-from crosscheck_common import (FILLS, ToolFailure, annotate, assemble_orbil, in_work_folder,  # noqa: E402
+from crosscheck_common import (SKIPPED, FILLS, ToolFailure, annotate, assemble_orbil, in_work_folder,  # noqa: E402
                                installed, orbil_header, orbil_path, padded_code, parse_args, produce,
                                read_binary, read_intel_hex, run, slot_label, usable, verdict,
                                write_lines, write_slots)
@@ -180,7 +179,7 @@ def main():
             gas = os.path.abspath(args.gas)
     found = installed({"avra": args.avra, "avr-as": gas}, ["avra", "binutils-avr"])
     if found is None:
-        return 0
+        return SKIPPED
     runners = {"avra": assemble_avra, "avr-as": assemble_gas}
     tools = {t: (exe, runners[t]) for t, exe in found.items()}
 

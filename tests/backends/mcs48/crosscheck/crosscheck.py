@@ -18,8 +18,8 @@ and a + 4 lie in different pages; then the disassembly must show the opposite ju
 JMP target, or, for jumps without an opposite, the jump itself to the last JMP, a JMP to Ek and
 JMP target, ending at Ek.
 
-Exit status: 0 when everything agrees (also when d48 is not installed: the run is then skipped
-with a message), 1 on a difference or a tool failure, 2 for a usage error.
+Exit status: 0 when everything agrees, 77 (skipped) when d48 is not installed, 1 on a difference or
+a tool failure, 2 for a usage error.
 """
 
 import argparse
@@ -33,7 +33,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.dirname(os.path.dirname(HERE))]  # mcs48forms, crosscheck_common
 import mcs48forms  # noqa: E402
 from mcs48forms import OPPOSITE  # noqa: E402
-from crosscheck_common import (ToolFailure, assemble_orbil, in_work_folder, orbil_header, produce,  # noqa: E402
+from crosscheck_common import (SKIPPED, ToolFailure, assemble_orbil, in_work_folder, orbil_header, produce,  # noqa: E402
                                write_lines, write_slots)
 
 SLOT = 4
@@ -244,7 +244,7 @@ def main():
         return 2
     if not args.d48:
         print("d48 is not installed (package d52): MCS-48 cross-check skipped")
-        return 0
+        return SKIPPED
     exe = os.path.abspath(args.orbil)
 
     def go(work):

@@ -14,8 +14,8 @@ Rejected lines (mcs51forms.rejected): operands out of range, jumps out of reach.
 report an error on each of these lines; a few lines where the two differ by design must show
 exactly that difference.
 
-Exit status: 0 when everything agrees (also when as31 is not installed: the run is then skipped
-with a message), 1 on a difference or an assembler failure, 2 for a usage error.
+Exit status: 0 when everything agrees, 77 (skipped) when as31 is not installed, 1 on a difference or
+an assembler failure, 2 for a usage error.
 """
 
 import os
@@ -27,7 +27,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.dirname(os.path.dirname(HERE))]  # mcs51forms, crosscheck_common
 import mcs51forms  # noqa: E402
 from mcs51forms import BASE, SLOT  # noqa: E402
-from crosscheck_common import (FILLS, ToolFailure, assemble_orbil, hexbytes, in_work_folder,  # noqa: E402
+from crosscheck_common import (SKIPPED, FILLS, ToolFailure, assemble_orbil, hexbytes, in_work_folder,  # noqa: E402
                                installed, orbil_header, orbil_path, padded_code, parse_args, produce,
                                read_intel_hex, run, verdict, write_lines, write_slots)
 
@@ -158,7 +158,7 @@ def main():
     if orbil is None:
         return 2
     if installed({"as31": args.as31}, ["as31"]) is None:
-        return 0
+        return SKIPPED
 
     def go(work):
         differences = check_accepted(orbil, args.as31, work, args.verbose)

@@ -11,9 +11,8 @@ same addresses in every tool. Each source is assembled twice, once with the slot
 Documented forms are assembled by orbil-asm in its default mode, undocumented ones with
 UNDOCINSTR=1. A tool that has no spelling for a form gets an empty slot there.
 
-Exit status: 0 when all compared forms agree (also when neither pasmo nor z80asm is installed:
-the run is then skipped with a message), 1 on a difference or an assembler failure, 2 for a
-usage error.
+Exit status: 0 when all compared forms agree, 77 (skipped) when neither pasmo nor z80asm is installed, 1 on a difference or
+an assembler failure, 2 for a usage error.
 """
 
 import os
@@ -23,7 +22,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean when run from CTest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.dirname(os.path.dirname(HERE))]  # z80forms, crosscheck_common
 import z80forms  # noqa: E402
-from crosscheck_common import (FILLS, ToolFailure, annotate, assemble_orbil, hexbytes,  # noqa: E402
+from crosscheck_common import (SKIPPED, FILLS, ToolFailure, annotate, assemble_orbil, hexbytes,  # noqa: E402
                                in_work_folder, installed, orbil_header, orbil_path, padded_code,
                                parse_args, produce, read_binary, slot_label, verdict, write_slots)
 
@@ -128,7 +127,7 @@ def main():
         return 2
     found = installed({"pasmo": args.pasmo, "z80asm": args.z80asm}, ["pasmo", "z80asm"])
     if found is None:
-        return 0
+        return SKIPPED
     tools = {"orbil": orbil, **found}
 
     groups = [("documented", z80forms.documented(slot_label)), ("undocumented", z80forms.undocumented())]
