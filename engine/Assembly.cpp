@@ -8,6 +8,7 @@
 #include "Ansi.h"
 #include "AssemblerError.h"
 #include "FilePaths.h"
+#include "ListingLine.h"
 #include "OptionString.h"
 #include "ParserExceptions.h"
 #include "ParserMain.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int32_t kProgressInterval = 123;
 constexpr const char* kPassTitles[] = {"Pass 0", "Pass 1", "Pass 2"};
-constexpr int32_t kErrorLimit = 100;
 
 // Runs a function when the scope is left, also by an exception.
 template <typename F> class ScopeExit {
@@ -160,7 +160,11 @@ TAssembly::TAssembly(const TAssemblySetup& setup)
       options_(setup.options),
       labelMode_(setup.options.labelMode == 1 ? 1 : 0),
       splitter_(setup.symbolChars),
-      eval_(setup.symbolChars, labels_, macros_, parameterFile_, splitter_)
+      eval_(setup.symbolChars, labels_, macros_, parameterFile_, splitter_),
+      files_(setup.searchPath),
+      state_(files_, macros_),
+      results_(state_, setup.options.warnings),
+      segments_(results_, state_)
 {
 }
 
@@ -174,7 +178,6 @@ int32_t TAssembly::run(const std::string& mainFile, TASMSpecialInfo& info)
     output_ = info.CheckOnly == 0;
     info.ListingWritten = options_.listing && output_ ? 1 : 0;
     info.LabelTableWritten = options_.labelTab ? 1 : 0;
-    searchAddress_ = info.SearchAddress;
     info.FoundLocation.clear();
     if (const auto create = reinterpret_cast<TCreateProgressDisplay>(engineDialogEntry(setup_.app, kProgressDisplayEntry)))
         progress_.reset(create(setup_.app->parentWindow(), setup_.language));
@@ -182,17 +185,11 @@ int32_t TAssembly::run(const std::string& mainFile, TASMSpecialInfo& info)
     labels_.create();
     defineRunLabels(info);
     macroDefs_.clear();
-    openMainFileForName(mainFile);
+    findMainFile(mainFile);
     info.OutputBase = outputBase_;
+    segments_.reset(setup_.defaultWordWidth, outputBase_ + ".BIN", output_, info.SearchAddress);
 
-    segments_.clear();
-    auto first = std::make_unique<TSegment>();
-    first->wordWidth = setup_.defaultWordWidth;
-    first->fileName = outputBase_ + ".BIN";
-    segments_.push_back(std::move(first));
-    current_ = 0;
-
-    errFile_.create(outputBase_ + ".ERR");
+    results_.create(outputBase_ + ".ERR");
     try {
         if (mainFile_.empty())
             throw EFileNotFound();
@@ -201,24 +198,22 @@ int32_t TAssembly::run(const std::string& mainFile, TASMSpecialInfo& info)
         runPass0();
         runPass1();
         runPass2();
-        if (errors_ == 0 && options_.warnings) {
-            ++warnings_;
-            writeMessage('O', errnum::kCompleted);
-        }
+        if (results_.errors() == 0)
+            results_.reportCompleted();
     } catch (const EUserBreak&) {
-        reportError(errnum::kUserBreak, false);
+        results_.reportError(errnum::kUserBreak, false);
     } catch (const EInternalFailure& e) {
-        reportError(e.runLevelNumber(), false);
+        results_.reportError(e.runLevelNumber(), false);
     } catch (const EFileNotFound& e) {
-        reportError(e.number(), false); // the main file itself is missing
+        results_.reportError(e.number(), false); // the main file itself is missing
     } catch (const ETooManyErrors&) {
     } catch (const ESearchedAddressFound&) {
-        info.FoundLocation = foundLocation_;
+        info.FoundLocation = segments_.foundLocation();
     } catch (const std::bad_alloc&) {
-        reportError(errnum::kInternal, false); // a source that needs more memory than there is
+        results_.reportError(errnum::kInternal, false); // a source that needs more memory than there is
     }
     finishRun(info);
-    return errors_ + warnings_;
+    return results_.errors() + results_.warnings();
 }
 
 void TAssembly::defineRunLabels(const TASMSpecialInfo& info)
@@ -239,12 +234,11 @@ void TAssembly::defineRunLabels(const TASMSpecialInfo& info)
 
 // Learns the full name of the main file and the base of every output name. A main file that cannot
 // be found still gets its result file (beside the name as given), which reports error 81.
-void TAssembly::openMainFileForName(const std::string& mainFile)
+void TAssembly::findMainFile(const std::string& mainFile)
 {
-    files_ = std::make_unique<TFileStack>(setup_.searchPath);
     std::string name;
     try {
-        name = files_->resolve(mainFile);
+        name = files_.resolve(mainFile);
         mainFile_ = name;
     } catch (const EFileNotFound&) {
         name = paths::toSlashes(mainFile);
@@ -285,19 +279,19 @@ void TAssembly::registerReservedWords()
 void TAssembly::finishRun(TASMSpecialInfo& info)
 {
     progress_.reset();
-    errFile_.close();
-    if (files_)
-        files_->closeAll();
+    files_.closeAll();
     macroDefs_.clear();
     macros_.reset();
     if (labels_.exists())
         labels_.discard();
-    info.ErrorsReported = errors_;
-    info.WarningsReported = warnings_;
-    info.CodeSize = segments_.empty() ? 0 : segments_[0]->fileSize;
-    info.StartAddress = segments_.empty() ? -1 : segments_[0]->startAddress;
-    info.LinesProcessed = totalLines_;
-    segments_.clear();
+    results_.finish();
+    info.ErrorsReported = results_.errors();
+    info.WarningsReported = results_.warnings();
+    const TSegment* first = segments_.first();
+    info.CodeSize = first ? first->fileSize : 0;
+    info.StartAddress = first ? first->startAddress : -1;
+    info.LinesProcessed = state_.totalLines;
+    segments_.release();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -305,54 +299,42 @@ void TAssembly::finishRun(TASMSpecialInfo& info)
 
 void TAssembly::pushMainFile()
 {
-    guarded([this] { files_->push(mainFile_); });
+    guarded([this] { files_.push(mainFile_); });
 }
 
 void TAssembly::runPass0()
 {
-    pass_ = 0;
-    condStack_.clear();
-    skipLevels_ = 0;
+    state_.begin(0);
+    conditions_.beginPass();
     macroDefs_.closeDefinition();
-    segment().resetCounters();
-    outputOff_ = false;
-    alignOn_ = true;
-    linesThisPass_ = 0;
-    linesProcessed_ = 0;
-    ScopeExit atEnd([this] { files_->closeAll(); });
+    segments_.beginPass();
+    ScopeExit atEnd([this] { files_.closeAll(); });
     startProgress(0, 0);
     pushMainFile();
     while (nextFileLine()) {
         progressCheck();
         guarded([this] { pass0Line(); });
     }
-    totalLines_ = linesThisPass_;
+    state_.totalLines = state_.linesRead;
 }
 
 void TAssembly::runPass1()
 {
     macros_.reset();
-    pass_ = 1;
-    condStack_.clear();
-    skipLevels_ = 0;
-    condResults_.clear();
-    skippingMacroBody_ = false;
-    current_ = 0;
-    segment().resetCounters();
-    outputOff_ = false;
-    alignOn_ = true;
-    linesThisPass_ = 0;
-    linesProcessed_ = 0;
+    state_.begin(1);
+    conditions_.beginPass();
+    conditions_.forgetDecisions();
+    segments_.beginPass();
     ScopeExit atEnd([this] {
-        tabFile_.close();
-        symFile_.close();
+        commitTextFile(tabFile_);
+        commitTextFile(symFile_);
         parameterFile_.close();
-        files_->closeAll();
+        files_.closeAll();
     });
-    startProgress(0, 2 * totalLines_);
+    startProgress(0, 2 * state_.totalLines);
     pushMainFile();
     if (options_.labelTab)
-        tabFile_.create(outputBase_ + ".TAB");
+        createTextFile(tabFile_, ".TAB");
     while (nextLine()) {
         progressCheck();
         guarded([this] { processLine(); });
@@ -362,37 +344,38 @@ void TAssembly::runPass1()
 void TAssembly::runPass2()
 {
     macros_.reset();
-    pass_ = 2;
-    lineHex_.clear();
-    condStack_.clear();
-    skipLevels_ = 0;
-    condRead_ = 0;
-    skippingMacroBody_ = false;
-    for (auto& seg : segments_) {
-        seg->checksum = 0;
-        seg->resetCounters();
-    }
-    current_ = 0;
-    outputOff_ = false;
-    alignOn_ = true;
-    linesThisPass_ = 0;
-    linesProcessed_ = 0;
+    state_.begin(2);
+    segments_.clearLineBytes();
+    conditions_.beginPass();
+    segments_.beginPass();
     ScopeExit atEnd([this] {
-        closeSegmentFiles();
-        lstFile_.close();
+        segments_.closeFiles(options_.intelHex);
+        commitTextFile(lstFile_);
         parameterFile_.close();
-        files_->closeAll();
+        files_.closeAll();
     });
-    startProgress(-totalLines_, totalLines_);
+    startProgress(-state_.totalLines, state_.totalLines);
     pushMainFile();
-    openSegmentFiles();
+    segments_.openFiles(paths::directoryOf(mainFile_));
     if (options_.listing && output_)
-        lstFile_.create(outputBase_ + ".LST");
-    listOff_ = false;
+        createTextFile(lstFile_, ".LST");
     while (nextLine()) {
         progressCheck();
         guarded([this] { processLine(); });
     }
+}
+
+// The listing, label table and symbol file: a file that cannot be written is an error of the run.
+void TAssembly::createTextFile(TOutFile& file, const std::string& extension)
+{
+    if (!file.create(outputBase_ + extension))
+        results_.reportOutputFailure(file.path(), file.error());
+}
+
+void TAssembly::commitTextFile(TOutFile& file)
+{
+    if (!file.commit())
+        results_.reportOutputFailure(file.path(), file.error());
 }
 
 // Reports a failure of one line with its number; the pass goes on with the next line. Internal
@@ -402,26 +385,27 @@ template <typename F> void TAssembly::guarded(F&& step)
     try {
         step();
     } catch (const EInternalFailure&) {
-        reportError(errnum::kInternalInLine);
+        results_.reportError(errnum::kInternalInLine);
         throw;
     } catch (const EParserBase& e) {
-        reportError(e.number());
+        results_.reportError(e.number());
     } catch (const AssemblerError& e) {
-        reportError(e.code() ? errnum::kBackendBase + static_cast<unsigned char>(e.code()) : errnum::kInternalInLine);
+        results_.reportError(e.code() ? errnum::kBackendBase + static_cast<unsigned char>(e.code())
+                                      : errnum::kInternalInLine);
     }
 }
 
 // Every 123 handled lines (macro body lines included, so that a long expansion can be stopped too).
 void TAssembly::progressCheck()
 {
-    if (++linesProcessed_ % kProgressInterval != 0)
+    if (++state_.linesHandled % kProgressInterval != 0)
         return;
     if (progress_) {
         int32_t line, macroLine;
         const std::string* file;
-        locate(line, macroLine, file);
-        progress_->showState(*file, line, linesThisPass_, errors_, warnings_);
-        progress_->setPosition(linesThisPass_);
+        state_.locate(line, macroLine, file);
+        progress_->showState(*file, line, state_.linesRead, results_.errors(), results_.warnings());
+        progress_->setPosition(state_.linesRead);
         if (progress_->aborted())
             throw EUserBreak();
     }
@@ -433,7 +417,7 @@ void TAssembly::startProgress(int32_t minimum, int32_t maximum)
 {
     if (!progress_)
         return;
-    progress_->setTitle(kPassTitles[pass_]);
+    progress_->setTitle(kPassTitles[state_.pass()]);
     progress_->setMinimum(minimum);
     progress_->setMaximum(maximum);
     progress_->setPosition(0);
@@ -442,14 +426,14 @@ void TAssembly::startProgress(int32_t minimum, int32_t maximum)
 bool TAssembly::nextFileLine()
 {
     std::string_view line;
-    while (!files_->empty()) {
-        if (files_->readLine(line)) {
-            ++linesThisPass_;
+    while (!files_.empty()) {
+        if (files_.readLine(line)) {
+            ++state_.linesRead;
             lineText_.assign(line);
             lineFromMacro_ = false;
             return true;
         }
-        files_->pop();
+        files_.pop();
     }
     return false;
 }
@@ -480,7 +464,7 @@ void TAssembly::pass0Line()
             throw EDefineInsideMacro();
         if (line_.command == "ENDMACRO") {
             macroDefs_.closeDefinition();
-            if (!condStack_.empty())
+            if (!conditions_.empty())
                 throw EMacroInsideIFStatement();
             if (line_.params.count() != 0)
                 throw ENoParameterExpected();
@@ -507,15 +491,15 @@ void TAssembly::pass0Line()
         fileDirective(entry->value);
         break;
     case directive::MACRO:
-        if (!skipped())
+        if (!conditions_.skipped())
             macroDefinition();
         break;
     case directive::ENDMACRO:
-        if (!skipped())
+        if (!conditions_.skipped())
             throw EUnexpectedENDMACRO();
         break;
     case directive::DEFINE:
-        if (!skipped())
+        if (!conditions_.skipped())
             defineDirective();
         break;
     default:
@@ -526,11 +510,11 @@ void TAssembly::pass0Line()
 void TAssembly::processLine()
 {
     const bool fromMacro = lineFromMacro_;
-    const bool listOffAtStart = listOff_;
-    const int32_t lineStart = segment().address;
-    const int32_t lineStartOffset = segment().byteOffset;
+    const bool listOffAtStart = state_.listOff;
+    const int32_t lineStart = segments_.current().address;
+    const int32_t lineStartOffset = segments_.current().byteOffset;
     eval_.setDollar(lineStart);
-    lineHex_.clear();
+    segments_.clearLineBytes();
 
     std::string_view text = lineText_;
     const bool substituted = !defines_.empty() && defines_.substitute(text, substituted_);
@@ -538,18 +522,18 @@ void TAssembly::processLine()
         text = substituted_;
 
     splitter_.split(text, labelMode_, line_);
-    if (skippingMacroBody_) {
+    if (state_.skippingMacroBody) {
         if (line_.command == "ENDMACRO")
-            skippingMacroBody_ = false;
+            state_.skippingMacroBody = false;
     } else {
         if (!macros_.empty())
             replaceParameterReferences();
         if (!line_.command.empty())
             statement(lineStart, lineStartOffset);
-        else if (pass_ == 1 && !line_.label.empty())
+        else if (state_.pass() == 1 && !line_.label.empty())
             defineLineLabel(lineStart, lineStartOffset);
     }
-    if (pass_ == 2)
+    if (state_.pass() == 2)
         writeListing(lineStart, listOffAtStart, fromMacro, substituted);
 }
 
@@ -576,21 +560,21 @@ void TAssembly::statement(int32_t lineStart, int32_t lineStartOffset)
         instruction(number, lineStart, lineStartOffset);
         return;
     }
-    if (pass_ == 1 && number != directive::EQU && number != directive::DEFL) {
+    if (state_.pass() == 1 && number != directive::EQU && number != directive::DEFL) {
         if (number == directive::EXPORT)
             exportLabel(lineStart, lineStartOffset);
         else if (!line_.label.empty())
             defineLineLabel(lineStart, lineStartOffset);
     }
     if (number == -1) {
-        if (skipped())
+        if (conditions_.skipped())
             return;
         if (entry && entry->kind == TLabelKind::Macro)
             macroCall(entry->value);
         else
             throw ESyntaxError();
     } else if (number == directive::OperatorWord) {
-        if (!skipped())
+        if (!conditions_.skipped())
             throw ESyntaxError();
     } else {
         directive(number);
@@ -600,15 +584,15 @@ void TAssembly::statement(int32_t lineStart, int32_t lineStartOffset)
 void TAssembly::instruction(int32_t number, int32_t lineStart, int32_t lineStartOffset)
 {
     bytes_.clear();
-    if (!skipped()) {
-        if (segment().byteOffset != 0)
+    if (!conditions_.skipped()) {
+        if (segments_.current().byteOffset != 0)
             throw EAlignedAdrRequired();
         backendResult_.clear();
         setup_.backend.assemble(backendResult_, number - directive::BackendBase, line_.params,
-                                static_cast<uint8_t>(pass_));
+                                static_cast<uint8_t>(state_.pass()));
         if (backendResult_.size() >= 2 && backendResult_[0] == 'L' && backendResult_[1] == 'D') {
             // The back-end asks for a label definition instead of code.
-            if (pass_ == 1) {
+            if (state_.pass() == 1) {
                 if (line_.label.empty())
                     throw ESyntaxError();
                 const int32_t value = hexValue(std::string_view(backendResult_).substr(2));
@@ -619,7 +603,7 @@ void TAssembly::instruction(int32_t number, int32_t lineStart, int32_t lineStart
             hexToBytes(backendResult_, bytes_);
         }
     }
-    if (pass_ == 1 && !line_.label.empty())
+    if (state_.pass() == 1 && !line_.label.empty())
         defineLineLabel(lineStart, lineStartOffset);
     if (!bytes_.empty())
         emitBytes(bytes_);
@@ -634,7 +618,7 @@ void TAssembly::defineLineLabel(int32_t lineStart, int32_t lineStartOffset)
 
 void TAssembly::exportLabel(int32_t lineStart, int32_t lineStartOffset)
 {
-    if (!skipped()) {
+    if (!conditions_.skipped()) {
         if (line_.params.count() != 0)
             throw ETooManyParameters();
         if (line_.label.empty())
@@ -646,7 +630,7 @@ void TAssembly::exportLabel(int32_t lineStart, int32_t lineStartOffset)
         throw EAlignedAdrRequired();
     const std::string name = macros_.expandLocal(line_.label);
     defineLabelAndList(name, lineStart, false);
-    if (!skipped())
+    if (!conditions_.skipped())
         writeSymbolLine(name, lineStart);
 }
 
@@ -684,130 +668,64 @@ void TAssembly::writeListing(int32_t lineStart, bool listOffAtStart, bool fromMa
         } catch (const ELineSplitterError&) {
         }
     }
-    composeListingLines(lineStart, lineHex_, outputOff_, *shown, listFirst_, listSecond_);
+    composeListingLines(lineStart, segments_.lineBytes(), segments_.outputOff(), *shown, listFirst_, listSecond_);
     if (!listFirst_.empty())
         lstFile_.writeLine(listFirst_);
     lstFile_.writeLine(listSecond_);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Messages and result files
-
-void TAssembly::locate(int32_t& line, int32_t& macroLine, const std::string*& file) const
-{
-    static const std::string kNoFile = "?";
-    const bool haveFile = files_ && !files_->empty();
-    line = haveFile ? files_->currentLine() : 0;
-    file = haveFile ? &files_->currentFileName() : &kNoFile;
-    macroLine = macros_.empty() ? 0 : macros_.top().position;
-}
-
-// "line<sep>macro line<sep>file"
-std::string TAssembly::locationText(char separator) const
-{
-    int32_t line, macroLine;
-    const std::string* file;
-    locate(line, macroLine, file);
-    std::string out = std::to_string(line);
-    out.push_back(separator);
-    out += std::to_string(macroLine);
-    out.push_back(separator);
-    out += *file;
-    return out;
-}
-
-void TAssembly::writeMessage(char kind, int32_t number, std::string_view text)
-{
-    std::string out = std::to_string(pass_);
-    out.push_back(' ');
-    out.push_back(kind);
-    out.push_back(' ');
-    out += std::to_string(number);
-    out.push_back(' ');
-    out += locationText(' ');
-    if (kind == 'C') {
-        out.push_back('\t');
-        out.append(text);
-    }
-    errFile_.writeLine(out);
-}
-
-void TAssembly::reportError(int32_t number, bool mayStop)
-{
-    ++errors_;
-    writeMessage('E', number);
-    if (mayStop && errors_ > kErrorLimit) {
-        writeMessage('E', errnum::kTooManyErrors);
-        throw ETooManyErrors();
-    }
-}
-
-void TAssembly::reportWarning(int32_t number)
-{
-    if (!options_.warnings)
-        return;
-    ++warnings_;
-    writeMessage('W', number);
-}
-
-void TAssembly::writeEchoLine(const std::string& text) { writeMessage('C', 0, text); }
+// Label table and symbol file
 
 void TAssembly::writeLabelTableLine(const std::string& name, int32_t value)
 {
     if (!tabFile_.isOpen())
         return;
-    tabFile_.writeLine(name + "=" + std::to_string(value) + ":" + locationText(':'));
+    tabFile_.writeLine(name + "=" + std::to_string(value) + ":" + state_.locationText(':'));
 }
 
 void TAssembly::writeSymbolLine(const std::string& name, int32_t value)
 {
-    if (!symCreated_) {
-        symCreated_ = true;
-        symFile_.create(outputBase_ + ".SYM");
-    }
+    if (symFile_.path().empty())
+        createTextFile(symFile_, ".SYM"); // at the first exported label of the run
     symFile_.writeLine(name + ": EQU " + std::to_string(value));
 }
 
 void TAssembly::defineLabelAndList(const std::string& name, int32_t value, bool redefinable)
 {
     labels_.defineLabel(name, value, redefinable);
-    if (pass_ == 1)
+    if (state_.pass() == 1)
         writeLabelTableLine(name, value);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Conditional assembly
 
-void TAssembly::pushCondition(char state)
-{
-    condStack_.push_back(state);
-    if (state == 'f' || state == 'x')
-        ++skipLevels_;
-}
-
 void TAssembly::conditional(int32_t number)
 {
     if (number == directive::ELSE) {
-        elseDirective();
+        if (conditions_.empty())
+            throw EELSEWithoutIF();
+        expectParams(0, 0);
+        conditions_.elseBranch();
         return;
     }
     if (number == directive::ENDIF) {
-        endifDirective();
+        expectParams(0, 0);
+        conditions_.endif();
         return;
     }
-    if (skipped()) {
-        pushCondition('f');
+    if (conditions_.skipped()) {
+        conditions_.pushSkipped();
         return;
     }
-    if (pass_ == 0) {
-        pushCondition('t');
+    if (state_.pass() == 0) {
+        conditions_.pushTaken();
         return;
     }
     expectParams(number == directive::IFSTREQ ? 2 : 1, number == directive::IFSTREQ ? 2 : 1);
-    if (pass_ == 2) {
-        if (condRead_ >= condResults_.size())
-            throw EInternalParserError(); // pass 2 met an IF that pass 1 did not decide
-        pushCondition(condResults_[condRead_++] == 'T' ? 't' : 'f');
+    if (state_.pass() == 2) {
+        conditions_.replayDecision();
         return;
     }
     bool result = false;
@@ -816,12 +734,10 @@ void TAssembly::conditional(int32_t number)
     } catch (const EInternalFailure&) {
         throw;
     } catch (...) {
-        condResults_.push_back('F');
-        pushCondition('f');
+        conditions_.pushDecision(false);
         throw;
     }
-    condResults_.push_back(result ? 'T' : 'F');
-    pushCondition(result ? 't' : 'f');
+    conditions_.pushDecision(result);
 }
 
 // An undefined symbol in the condition is error 3; any other failure keeps its own number.
@@ -836,7 +752,7 @@ bool TAssembly::evaluateIf()
 
 bool TAssembly::evaluateIfdef()
 {
-    reportWarning(errnum::kIfdefWarning);
+    results_.reportWarning(errnum::kIfdefWarning);
     const std::string& symbol = line_.params.line(0);
     try {
         eval_.evaluate(symbol);
@@ -867,34 +783,4 @@ std::string unquoted(std::string_view s)
 bool TAssembly::evaluateIfstreq()
 {
     return ansi::equalNoCase(unquoted(line_.params.line(0)), unquoted(line_.params.line(1)));
-}
-
-void TAssembly::elseDirective()
-{
-    if (condStack_.empty())
-        throw EELSEWithoutIF();
-    if (line_.params.count() != 0)
-        throw ENoParameterExpected();
-    char& top = condStack_.back();
-    if (top == 'e' || top == 'x')
-        throw EELSEtwice();
-    if (top == 't') {
-        top = 'x';
-        ++skipLevels_;
-    } else {
-        top = 'e';
-        --skipLevels_;
-    }
-}
-
-void TAssembly::endifDirective()
-{
-    if (line_.params.count() != 0)
-        throw ENoParameterExpected();
-    if (condStack_.empty())
-        throw EENDIFWithoutIF();
-    const char top = condStack_.back();
-    condStack_.pop_back();
-    if (top == 'f' || top == 'x')
-        --skipLevels_;
 }

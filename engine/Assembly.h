@@ -10,6 +10,7 @@
 
 #include "ASMInterface.h"
 #include "ASMSpecialInfo.h"
+#include "ConditionalStack.h"
 #include "EngineDialogs.h"
 #include "EngineOptions.h"
 #include "ExpressionEvaluator.h"
@@ -18,10 +19,12 @@
 #include "LabelTab.h"
 #include "LineSplitter.h"
 #include "MacroExpander.h"
-#include "OutputFiles.h"
+#include "OutputFile.h"
 #include "ParameterFiles.h"
 #include "ParserSymbolChars.h"
-#include "Segments.h"
+#include "PassState.h"
+#include "ResultFileWriter.h"
+#include "SegmentSet.h"
 
 // Numbers of the engine's own reserved words.
 namespace directive {
@@ -54,11 +57,13 @@ public:
     int32_t run(const std::string& mainFile, TASMSpecialInfo& info);
     // The evaluation callback of the back-end lands here.
     int32_t evaluate(std::string_view text) { return eval_.evaluate(text); }
+    // The lines of the run's result file, and whether the file could be written.
+    const TResultFileWriter& results() const { return results_; }
 
 private:
     // --- run steps
     void defineRunLabels(const TASMSpecialInfo& info);
-    void openMainFileForName(const std::string& mainFile);
+    void findMainFile(const std::string& mainFile);
     void registerReservedWords();
     void runPass0();
     void runPass1();
@@ -82,26 +87,18 @@ private:
     void macroCall(int32_t macroIndex);
     void writeListing(int32_t lineStart, bool listOffAtStart, bool fromMacro, bool substituted);
 
-    // --- messages and result files
-    void locate(int32_t& line, int32_t& macroLine, const std::string*& file) const;
-    std::string locationText(char separator) const;
-    void writeMessage(char kind, int32_t number, std::string_view text = {});
-    void reportError(int32_t number, bool mayStop = true);
-    void reportWarning(int32_t number);
-    void writeEchoLine(const std::string& text);
+    // --- label table and symbol files
     void writeLabelTableLine(const std::string& name, int32_t value);
     void writeSymbolLine(const std::string& name, int32_t value);
     void defineLabelAndList(const std::string& name, int32_t value, bool redefinable);
+    void createTextFile(TOutFile& file, const std::string& extension);
+    void commitTextFile(TOutFile& file);
 
     // --- conditionals
-    bool skipped() const { return skipLevels_ > 0; }
-    void pushCondition(char state);
     void conditional(int32_t number);
     bool evaluateIf();
     bool evaluateIfdef();
     bool evaluateIfstreq();
-    void elseDirective();
-    void endifDirective();
 
     // --- directives
     void directive(int32_t number);
@@ -121,12 +118,6 @@ private:
     void listDirective();
     void parameterFileDirective();
     void storeDataDirective(int32_t number);
-
-    // --- segments and output
-    TSegment& segment() { return *segments_[current_]; }
-    void emit(const uint8_t* data, int64_t count, uint8_t fill = 0);
-    void emitBytes(const std::vector<uint8_t>& bytes) { emit(bytes.data(), static_cast<int64_t>(bytes.size())); }
-    void segmentDirective(int32_t number);
     void orgDirective();
     void setbaseDirective();
     void alignDirective();
@@ -135,8 +126,7 @@ private:
     void includeBinaryDirective();
     void defsegmentDirective();
     void selectSegmentDirective();
-    void openSegmentFiles();
-    void closeSegmentFiles();
+    void emitBytes(const std::vector<uint8_t>& bytes) { segments_.emit(bytes.data(), static_cast<int64_t>(bytes.size())); }
 
     TAssemblySetup setup_;
     const TEngineOptions& options_;
@@ -149,35 +139,18 @@ private:
     TParameterFile parameterFile_;
     TExpressionEvaluator eval_;
     TDefineTable defines_;
-    std::unique_ptr<TFileStack> files_;
-
-    int pass_ = 0;
-    std::string condStack_;   // one of t f x e per open IF level
-    int skipLevels_ = 0;      // levels that are f or x
-    std::string condResults_; // T/F of every IF decided in pass 1, replayed in pass 2
-    std::size_t condRead_ = 0;
-    bool skippingMacroBody_ = false; // passes 1 and 2: between MACRO and ENDMACRO
+    TFileStack files_;
+    TPassState state_;
+    TConditionalStack conditions_;
+    TResultFileWriter results_;
+    TSegmentSet segments_;
 
     std::string mainFile_;
     std::string outputBase_;
-    TOutFile errFile_, lstFile_, tabFile_, symFile_;
-    bool symCreated_ = false;
-    int32_t linesThisPass_ = 0;  // lines read from files
-    uint32_t linesProcessed_ = 0; // every line handled, macro body lines included
-    int32_t totalLines_ = 0;
-    int32_t errors_ = 0;
-    int32_t warnings_ = 0;
+    TOutFile lstFile_, tabFile_, symFile_;
     bool output_ = true; // not a syntax check: output files are written
-    bool outputOff_ = false;
-    bool alignOn_ = true;
-    bool listOff_ = false;
 
     std::unique_ptr<TProgressDisplay> progress_; // only when the host has a GUI
-
-    std::vector<std::unique_ptr<TSegment>> segments_;
-    std::size_t current_ = 0;
-    int32_t searchAddress_ = -1;
-    std::string foundLocation_;
 
     // Per-line scratch, reused so that reading a line allocates nothing in the common case.
     std::string lineText_;
@@ -187,7 +160,6 @@ private:
     TSplitLine listingLine_;
     std::string backendResult_;
     std::vector<uint8_t> bytes_;
-    std::string lineHex_; // first bytes of the line, for the listing
     std::string listFirst_, listSecond_;
 };
 

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int32_t kMaxDefsCount = 0x100000;
+constexpr int32_t kMaxWordWidth = 16;
 constexpr int32_t kMaxFormatWidth = 65535;
 const std::string kDataStorePrefix = "$DATASTORE$_";
 const std::string kRecalledData = "_RECALLEDDATA";
@@ -169,7 +170,7 @@ void TAssembly::expectParams(std::size_t min, std::size_t max) const
 
 int32_t TAssembly::evalPass1(std::string_view text)
 {
-    if (pass_ != 1)
+    if (state_.pass() != 1)
         return eval_.evaluate(text);
     try {
         return eval_.evaluate(text);
@@ -197,30 +198,43 @@ void TAssembly::directive(int32_t number)
     default:
         break;
     }
-    if (skipped())
+    if (conditions_.skipped())
         return;
     switch (number) {
     case MACRO:
-        skippingMacroBody_ = true; // the body was recorded in pass 0
+        state_.skippingMacroBody = true; // the body was recorded in pass 0
         break;
     case INCLUDEBINARY:
         includeBinaryDirective();
         break;
     case ORG:
+        orgDirective();
+        break;
     case SETBASE:
+        setbaseDirective();
+        break;
     case ALIGN:
+        alignDirective();
+        break;
     case OUTPUT:
+        outputDirective();
+        break;
     case CHKSUM:
     case CHKSUMSTART:
+        checksumDirective(number);
+        break;
     case DEFSEGMENT:
+        if (state_.pass() == 1)
+            defsegmentDirective();
+        break;
     case SEGMENT:
-        segmentDirective(number);
+        selectSegmentDirective();
         break;
     case DEFL:
         deflDirective();
         break;
     case EQU:
-        if (pass_ == 1)
+        if (state_.pass() == 1)
             equDirective();
         break;
     case DEFB:
@@ -242,7 +256,7 @@ void TAssembly::directive(int32_t number)
         break;
     case ECHO:
     case ERROR:
-        if (pass_ == 2)
+        if (state_.pass() == 2)
             echoDirective(number == ERROR);
         break;
     case LIST:
@@ -264,7 +278,7 @@ void TAssembly::directive(int32_t number)
 void TAssembly::fileDirective(int32_t number)
 {
     if (number == directive::INCLUDE) {
-        if (!condStack_.empty())
+        if (!conditions_.empty())
             throw EIncludeInsideIFStatement();
         if (line_.params.count() == 0)
             throw EParameterExpected();
@@ -272,7 +286,7 @@ void TAssembly::fileDirective(int32_t number)
         std::vector<std::string> names;
         for (const std::string& param : line_.params) {
             try {
-                names.push_back(files_->resolve(param));
+                names.push_back(files_.resolve(param));
             } catch (const EFileNotFound&) {
                 const std::string name = paths::fileNameOf(paths::toSlashes(trimmed(param)));
                 if (name.find('.') != std::string::npos)
@@ -282,27 +296,27 @@ void TAssembly::fileDirective(int32_t number)
                     withExtension.insert(withExtension.size() - 1, ".ASM");
                 else
                     withExtension += ".ASM";
-                names.push_back(files_->resolve(withExtension));
+                names.push_back(files_.resolve(withExtension));
             }
         }
         for (auto it = names.rbegin(); it != names.rend(); ++it)
-            files_->push(*it);
+            files_.push(*it);
     } else if (number == directive::CAT) {
-        if (!condStack_.empty())
+        if (!conditions_.empty())
             throw ECATInsideIFStatement();
         expectParams(1, 1);
-        files_->replaceTop(line_.params.line(0));
+        files_.replaceTop(line_.params.line(0));
     } else {
-        if (!condStack_.empty())
+        if (!conditions_.empty())
             throw EENDInsideIFStatement();
         expectParams(0, 0);
-        files_->pop();
+        files_.pop();
     }
 }
 
 void TAssembly::macroDefinition()
 {
-    if (!condStack_.empty())
+    if (!conditions_.empty())
         throw EMacroInsideIFStatement();
     expectParams(2, 3);
     const bool override = line_.params.count() == 3;
@@ -320,7 +334,7 @@ void TAssembly::macroDefinition()
 
 void TAssembly::defineDirective()
 {
-    if (!condStack_.empty())
+    if (!conditions_.empty())
         throw EDefineInsideIFStatement();
     if (line_.params.count() == 0)
         throw EParameterExpected();
@@ -360,7 +374,7 @@ void TAssembly::dataDirective(int32_t number)
     bytes_.clear();
     for (const std::string& param : line_.params) {
         int32_t value = 0;
-        if (pass_ == 2) {
+        if (state_.pass() == 2) {
             value = eval_.evaluate(param);
             if (number == directive::DEFB)
                 checkRange(value, -128, 255);
@@ -379,11 +393,11 @@ void TAssembly::defsDirective()
     const int32_t count = eval_.evaluate(line_.params.line(0));
     checkRange(count, 0, kMaxDefsCount);
     int32_t fill = 0;
-    if (pass_ == 2 && line_.params.count() == 2) {
+    if (state_.pass() == 2 && line_.params.count() == 2) {
         fill = eval_.evaluate(line_.params.line(1));
         checkRange(fill, -128, 255);
     }
-    emit(nullptr, count, static_cast<uint8_t>(fill));
+    segments_.emit(nullptr, count, static_cast<uint8_t>(fill));
 }
 
 void TAssembly::defmDirective()
@@ -399,7 +413,7 @@ void TAssembly::defmDirective()
             appendEscaped(text, bytes_);
         } else {
             int32_t value = 0;
-            if (pass_ == 2) {
+            if (state_.pass() == 2) {
                 value = eval_.evaluate(item);
                 checkRange(value, -128, 255);
             }
@@ -453,7 +467,7 @@ void TAssembly::echoDirective(bool isError)
         text.push_back(' ');
     }
     if (!isError || line_.params.count() > 0)
-        writeEchoLine(text);
+        results_.writeText(text);
     if (isError)
         throw EUserError();
 }
@@ -461,13 +475,13 @@ void TAssembly::echoDirective(bool isError)
 void TAssembly::listDirective()
 {
     expectParams(1, 1);
-    if (pass_ != 2)
+    if (state_.pass() != 2)
         return;
     const std::string word = ansi::upper(line_.params.line(0));
     if (word == "ON")
-        listOff_ = false;
+        state_.listOff = false;
     else if (word == "OFF")
-        listOff_ = true;
+        state_.listOff = true;
     else
         throw ESyntaxError();
 }
@@ -475,7 +489,7 @@ void TAssembly::listDirective()
 void TAssembly::parameterFileDirective()
 {
     expectParams(1, 1);
-    const std::string name = files_->resolve(line_.params.line(0));
+    const std::string name = files_.resolve(line_.params.line(0));
     if (!parameterFile_.open(name))
         throw EFileNotFound();
 }
@@ -505,4 +519,173 @@ void TAssembly::storeDataDirective(int32_t number)
         value = evalPass1(line_.params.line(0));
     }
     labels_.defineLabel(kDataStorePrefix + std::to_string(index), value, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Segments and addresses
+
+void TAssembly::orgDirective()
+{
+    expectParams(1, 1);
+    TSegment& seg = segments_.current();
+    if (seg.byteOffset != 0)
+        throw EAlignedAdrRequired();
+    if (seg.orgDone || seg.address > 0) {
+        results_.reportWarning(errnum::kSecondOrg);
+        const int32_t target = evalPass1(line_.params.line(0));
+        if (target < seg.address)
+            throw ESecondOrgAdrFail();
+        segments_.emit(nullptr, (static_cast<int64_t>(target) - seg.address) * seg.wordWidth);
+        seg.orgDone = true;
+    } else {
+        const int32_t target = evalPass1(line_.params.line(0));
+        seg.address = target;
+        seg.startAddress = target;
+        seg.orgDone = true;
+    }
+}
+
+void TAssembly::setbaseDirective()
+{
+    expectParams(1, 1);
+    if (segments_.current().byteOffset != 0)
+        throw EAlignedAdrRequired();
+    segments_.current().address = evalPass1(line_.params.line(0));
+}
+
+void TAssembly::alignDirective()
+{
+    expectParams(1, 1);
+    const std::string word = ansi::upper(line_.params.line(0));
+    if (word == "OFF") {
+        segments_.setAlignOn(false);
+    } else if (word == "ON") {
+        TSegment& seg = segments_.current();
+        if (!segments_.alignOn() && seg.byteOffset != 0)
+            segments_.emit(nullptr, seg.wordWidth - seg.byteOffset);
+        segments_.setAlignOn(true);
+    } else {
+        throw ESyntaxError();
+    }
+}
+
+void TAssembly::outputDirective()
+{
+    expectParams(1, 1);
+    if (state_.pass() != 2)
+        return;
+    std::string word = ansi::upper(line_.params.line(0));
+    word.erase(0, word.find_first_not_of(' '));
+    word.erase(word.find_last_not_of(' ') + 1);
+    if (word == "OFF")
+        segments_.setOutputOff(true);
+    else if (word == "ON")
+        segments_.setOutputOff(false);
+    else
+        throw ESyntaxError();
+}
+
+void TAssembly::checksumDirective(int32_t number)
+{
+    TSegment& seg = segments_.current();
+    if (number == directive::CHKSUMSTART) {
+        expectParams(1, 1);
+        const int32_t value = state_.pass() == 2 ? eval_.evaluate(line_.params.line(0)) : 0;
+        if (value < 0 || value > 0xFFFF)
+            throw EExprOutOfRange();
+        seg.checksum = value;
+        return;
+    }
+    expectParams(0, 0);
+    const uint8_t bytes[2] = {static_cast<uint8_t>(seg.checksum & 0xFF), static_cast<uint8_t>((seg.checksum >> 8) & 0xFF)};
+    segments_.emit(bytes, 2);
+}
+
+void TAssembly::includeBinaryDirective()
+{
+    expectParams(1, 1);
+    const std::string name = files_.resolve(line_.params.line(0));
+    std::string contents;
+    if (!readWholeFile(name, contents))
+        throw EFileNotFound();
+    if (state_.pass() == 2)
+        segments_.emit(reinterpret_cast<const uint8_t*>(contents.data()), static_cast<int64_t>(contents.size()));
+    else
+        segments_.emit(nullptr, static_cast<int64_t>(contents.size()));
+}
+
+// DEFSEGMENT "name", width, size [, "file"] (pass 1): the first one claims the implicit segment.
+void TAssembly::defsegmentDirective()
+{
+    expectParams(3, 4);
+    TSegment& cur = segments_.current();
+    if (segments_.all().size() == 1 && cur.implicit && cur.byteCount > 0)
+        throw ESegDefTooLate();
+
+    std::string name;
+    if (!readQuotedString(line_.params.line(0), name))
+        throw ESyntaxError();
+    const std::string baseDir = paths::directoryOf(outputBase_);
+    std::string fileName;
+    if (line_.params.count() == 4) {
+        std::string given;
+        if (!readQuotedString(line_.params.line(3), given))
+            throw ESyntaxError();
+        given = paths::toSlashes(given);
+        fileName = given.empty() || paths::isAbsolute(given) ? given : baseDir + given;
+    } else if (cur.implicit) {
+        fileName = cur.fileName;
+    } else {
+        std::string cleaned = name;
+        for (char& c : cleaned)
+            if (std::string_view("\"*/:<>?\\|").find(c) != std::string_view::npos)
+                c = ' ';
+        cleaned.erase(0, cleaned.find_first_not_of(' '));
+        cleaned.erase(cleaned.find_last_not_of(' ') + 1);
+        fileName = cleaned.empty() ? outputBase_ + ".SEGMENT" + std::to_string(segments_.all().size() + 1) + ".BIN"
+                                   : outputBase_ + "." + cleaned + ".BIN";
+    }
+    // File names are paths: two that differ in letter case are two files here.
+    if (!cur.implicit) {
+        for (const auto& seg : segments_.all())
+            if (seg->fileName == fileName)
+                throw ESegDefFilenameTwice();
+        for (const auto& seg : segments_.all())
+            if (ansi::equalNoCase(seg->name, name))
+                throw ESegDefNameTwice();
+    }
+    int32_t width = eval_.evaluate(line_.params.line(1));
+    if (width < 0 || width > kMaxWordWidth)
+        throw EExprOutOfRange();
+    if (width == 0)
+        width = setup_.defaultWordWidth;
+    const int32_t size = eval_.evaluate(line_.params.line(2));
+    if (size < 0)
+        throw EExprOutOfRange();
+
+    if (cur.implicit) {
+        cur.name = name;
+        cur.wordWidth = width;
+        cur.fileName = fileName;
+        cur.sizeLimit = size;
+        cur.implicit = false;
+        return;
+    }
+    auto seg = std::make_unique<TSegment>();
+    seg->name = name;
+    seg->wordWidth = width;
+    seg->fileName = fileName;
+    seg->sizeLimit = size;
+    seg->implicit = false;
+    segments_.add(std::move(seg));
+}
+
+void TAssembly::selectSegmentDirective()
+{
+    expectParams(1, 1);
+    std::string name;
+    if (!readQuotedString(line_.params.line(0), name))
+        throw EUnknownSegment();
+    if (!segments_.select(name))
+        throw EUnknownSegment();
 }

@@ -2,16 +2,19 @@
 #include "IntelHex.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "Ansi.h"
-#include "FileStack.h"
-#include "OutputFiles.h"
+#include "OutputFile.h"
 
 namespace {
 
 constexpr std::size_t kRecordBytes = 32;
+constexpr std::size_t kReadBlock = 1 << 16;
 
 void appendRecord(std::string& line, uint8_t type, uint16_t address, const uint8_t* data, std::size_t count)
 {
@@ -46,33 +49,52 @@ std::string intelHexName(const std::string& segmentFileName)
     return name;
 }
 
-void writeIntelHex(const std::string& binPath, const std::string& hexPath, int64_t startByteAddress)
+bool writeIntelHex(const std::string& binPath, TOutFile& out, int64_t startByteAddress, std::string& error)
 {
-    std::string bytes;
-    if (!readWholeFile(binPath, bytes))
-        return;
-    TOutFile out;
-    if (!out.create(hexPath))
-        return;
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    std::FILE* in = std::fopen(binPath.c_str(), "rb");
+    if (!in) {
+        error = std::error_code(errno, std::generic_category()).message();
+        return false;
+    }
+    // Records are cut at absolute positions (every 32 bytes, and at 64 KB boundaries), so the block
+    // keeps a record's worth of bytes ahead unless the file ends.
+    std::vector<uint8_t> block(kReadBlock);
+    std::size_t pos = 0, end = 0;
+    bool atEnd = false;
     std::string line;
     uint64_t address = static_cast<uint64_t>(startByteAddress < 0 ? 0 : startByteAddress);
-    uint64_t block = 0; // upper 16 bits announced so far
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        if ((address >> 16) != block) {
-            block = address >> 16;
-            const uint8_t upper[2] = {static_cast<uint8_t>(block >> 8), static_cast<uint8_t>(block)};
+    uint64_t upper16 = 0; // upper 16 bits announced so far
+    for (;;) {
+        if (!atEnd && end - pos < kRecordBytes) {
+            std::copy(block.begin() + static_cast<std::ptrdiff_t>(pos), block.begin() + static_cast<std::ptrdiff_t>(end),
+                      block.begin());
+            end -= pos;
+            pos = 0;
+            end += std::fread(block.data() + end, 1, block.size() - end, in);
+            if (std::ferror(in)) {
+                error = std::error_code(errno ? errno : EIO, std::generic_category()).message();
+                std::fclose(in);
+                return false;
+            }
+            atEnd = end < block.size();
+        }
+        if (pos == end)
+            break;
+        if ((address >> 16) != upper16) {
+            upper16 = address >> 16;
+            const uint8_t upper[2] = {static_cast<uint8_t>(upper16 >> 8), static_cast<uint8_t>(upper16)};
             appendRecord(line, 4, 0, upper, 2);
             out.writeLine(line);
         }
         // A record never crosses a 64 KB boundary.
-        std::size_t count = std::min(kRecordBytes, bytes.size() - pos);
+        std::size_t count = std::min(kRecordBytes, end - pos);
         count = std::min<std::size_t>(count, 0x10000 - (address & 0xFFFF));
-        appendRecord(line, 0, static_cast<uint16_t>(address & 0xFFFF), data + pos, count);
+        appendRecord(line, 0, static_cast<uint16_t>(address & 0xFFFF), block.data() + pos, count);
         out.writeLine(line);
         pos += count;
         address += count;
     }
+    std::fclose(in);
     out.writeLine(":00000001FF");
+    return true;
 }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LineSplitter.h"
-#include "OutputFiles.h"
+#include "ListingLine.h"
 
 namespace {
 TSplitLine splitOf(const char* text)

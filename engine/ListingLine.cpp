@@ -1,55 +1,9 @@
-// Output files and the listing line layout.
-#include "OutputFiles.h"
+// The layout of a listing line.
+#include "ListingLine.h"
 
-#include <algorithm>
-#include <iterator>
+#include <cstdio>
 
 #include "LineSplitter.h"
-
-bool TOutFile::create(const std::string& path)
-{
-    close();
-    file_ = std::fopen(path.c_str(), "wb");
-    if (file_)
-        std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
-    return file_ != nullptr;
-}
-
-void TOutFile::close()
-{
-    if (file_) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
-}
-
-// A write that fails (disk full, file too large) closes the file: the rest is ignored at once.
-void TOutFile::write(const void* data, std::size_t size)
-{
-    if (file_ && size && std::fwrite(data, 1, size, file_) != size)
-        close();
-}
-
-void TOutFile::writeFill(uint8_t value, int64_t count)
-{
-    if (!file_ || count <= 0)
-        return;
-    char block[4096];
-    std::fill_n(block, std::min<int64_t>(count, int64_t(sizeof block)), static_cast<char>(value));
-    while (count > 0 && file_) {
-        const std::size_t n = count > int64_t(sizeof block) ? sizeof block : std::size_t(count);
-        write(block, n);
-        count -= int64_t(n);
-    }
-}
-
-void TOutFile::writeLine(std::string_view text)
-{
-    if (!file_)
-        return;
-    write(text.data(), text.size());
-    write("\r\n", 2);
-}
 
 namespace {
 
