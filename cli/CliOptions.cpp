@@ -126,6 +126,8 @@ std::string parseCommandLine(int argc, char** argv, TCliOptions& o)
             o.version = true;
         } else if (arg == "--list-cpus") {
             o.listCpus = true;
+        } else if (arg == "--list-devices") {
+            o.listDevices = true;
         } else if (arg == "--check") {
             o.checkOnly = true;
         } else if (arg == "--cpu" || arg == "--backend" || arg == "--asm-options" || arg == "--options" ||
@@ -166,14 +168,16 @@ std::string parseCommandLine(int argc, char** argv, TCliOptions& o)
             files.push_back(arg);
         }
     }
-    if (o.help || o.version || o.listCpus)
+    const TCpu& chosen = kCpus.at(cpu);
+    if (o.listDevices)
+        o.backend = backend.empty() ? chosen.backend : backend;
+    if (o.help || o.version || o.listCpus || o.listDevices)
         return std::string();
     if (files.empty())
         return clitext::kNoFile.get(lang);
     if (files.size() > 1)
         return clitext::kOneFile.get(lang);
     o.sourceFile = files.front();
-    const TCpu& chosen = kCpus.at(cpu);
     o.backend = backend.empty() ? chosen.backend : backend;
     o.backendOptions = std::string(backend.empty() ? chosen.presetOptions : "") + asmOptions;
     o.engineOptions = engineOptions + flags;
@@ -194,6 +198,7 @@ Processor:
   --backend FILE        back-end library: a name in the program directory or a path
   --asm-options STRING  back-end options, e.g. "PROCTYPE=Z80180;PREDEFIO=1;"
   --list-cpus           list the installed back-ends with their processor families
+  --list-devices        list the processor types (PROCTYPE values) of the chosen back-end
 
 Engine:
   --options STRING      engine options, e.g. "LISTING=1;WARNINGS=1;"

@@ -18,6 +18,7 @@ struct TCliOptions {
     int versionMajor = 0, versionMinor = 0, buildNumber = -1;
     int language = 0; // 1 = German
     bool listCpus = false;
+    bool listDevices = false;
     bool help = false;
     bool version = false;
 

@@ -1,4 +1,5 @@
-// Every text orbil-asm prints of its own, in English and German.
+// Every text orbil-asm prints of its own, in English and German (UTF-8, as the terminal takes it;
+// the engine's texts are Windows-1252 and converted where they are printed).
 #pragma once
 
 namespace clitext {
@@ -12,15 +13,16 @@ struct TText {
 // Usage, set-up and file problems (exit status 2).
 inline constexpr TText kUnknownOption{"unknown option %s", "unbekannte Option %s"};
 inline constexpr TText kMissingValue{"option %s needs a value", "Option %s braucht einen Wert"};
-inline constexpr TText kBadValue{"invalid value for %s: %s", "ung\xFCltiger Wert f\xFCr %s: %s"};
+inline constexpr TText kBadValue{"invalid value for %s: %s", "ungültiger Wert für %s: %s"};
 inline constexpr TText kUnknownCpu{"unknown CPU '%s' (known: z80, hd64180, z80180, 8051, avr, 8048)",
                                    "unbekannte CPU '%s' (bekannt: z80, hd64180, z80180, 8051, avr, 8048)"};
 inline constexpr TText kNoFile{"no source file given (see --help)", "keine Quelldatei angegeben (siehe --help)"};
 inline constexpr TText kOneFile{"only one source file can be assembled at a time",
-                                "es kann nur eine Quelldatei auf einmal \xFC" "bersetzt werden"};
+                                "es kann nur eine Quelldatei auf einmal übersetzt werden"};
 inline constexpr TText kUnreadable{"cannot read %s", "%s kann nicht gelesen werden"};
 inline constexpr TText kBackendFailed{"back-end %s: %s", "Back-End %s: %s"};
 inline constexpr TText kNoBackends{"no back-ends found in %s", "keine Back-Ends in %s gefunden"};
+inline constexpr TText kNoDevices{"back-end %s lists no processor types", "Back-End %s nennt keine Prozessortypen"};
 
 // Results.
 inline constexpr TText kError{"error", "Fehler"};

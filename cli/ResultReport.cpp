@@ -1,13 +1,9 @@
 // Result file report.
 #include "ResultReport.h"
 
-#include <cstdlib>
-#include <sstream>
-
 #include "Ansi.h"
 #include "CliTexts.h"
 #include "ParserExports.h"
-#include "StringList.h"
 
 namespace {
 
@@ -20,45 +16,28 @@ template <typename... Args> std::string format(const char* pattern, Args... args
 
 } // namespace
 
-bool parseResultLine(const std::string& line, TResultMessage& m)
+int printMessages(const std::vector<TResultRecord>& records, int language, std::FILE* out)
 {
-    std::istringstream in(line);
-    std::string kind;
-    if (!(in >> m.pass >> kind >> m.number >> m.line >> m.macroLine) || kind.size() != 1)
-        return false;
-    m.kind = kind[0];
-    std::string rest;
-    std::getline(in, rest);
-    if (!rest.empty() && rest[0] == ' ')
-        rest.erase(0, 1);
-    const std::size_t tab = rest.find('\t');
-    m.file = rest.substr(0, tab);
-    m.text = tab == std::string::npos ? std::string() : rest.substr(tab + 1);
-    return true;
-}
-
-int printResultFile(const std::string& errFile, int language, std::FILE* out)
-{
-    TStringList lines;
-    lines.loadFromFile(errFile);
     int hints = 0;
-    for (const std::string& line : lines) {
-        TResultMessage m;
-        if (!parseResultLine(line, m))
-            continue;
-        hints += m.kind == 'O';
-        std::string where = m.file == "?" ? std::string("orbil-asm") : m.file + ":" + std::to_string(m.line);
+    for (const TResultRecord& m : records) {
+        hints += m.kind == resultkind::kHint;
+        // Messages of the run as a whole (no file) and of output files (line 0) name no source line.
+        std::string where = m.file == "?" ? std::string("orbil-asm") : m.file;
+        if (m.line > 0)
+            where.append(":").append(std::to_string(m.line));
         std::string body;
-        if (m.kind == 'C') {
-            body = std::string(clitext::kEcho.get(language)) + ": " + ansi::toUtf8(m.text);
+        if (m.kind == resultkind::kText) {
+            body.append(clitext::kEcho.get(language)).append(": ").append(ansi::toUtf8(m.text));
         } else {
             std::string text;
             PARSER_GETERRORTEXT(text, language, m.number);
-            const char* kind = m.kind == 'W' ? clitext::kWarning.get(language)
-                               : m.kind == 'O' ? clitext::kHint.get(language)
-                                               : clitext::kError.get(language);
-            const char letter = m.kind == 'W' ? 'W' : m.kind == 'O' ? 'H' : 'E';
+            const char* kind = m.kind == resultkind::kWarning ? clitext::kWarning.get(language)
+                               : m.kind == resultkind::kHint  ? clitext::kHint.get(language)
+                                                              : clitext::kError.get(language);
+            const char letter = m.kind == resultkind::kWarning ? 'W' : m.kind == resultkind::kHint ? 'H' : 'E';
             body = format("%s %c%d: %s", kind, letter, m.number, ansi::toUtf8(text).c_str());
+            if (!m.text.empty())
+                body.append(": ").append(m.text); // the system's reason for an output file
             if (m.macroLine > 0)
                 body.append(" ").append(format(clitext::kMacroLine.get(language), m.macroLine));
         }

@@ -8,11 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Ansi.h"
 #include "CliHost.h"
 #include "CliOptions.h"
 #include "CliTexts.h"
 #include "FilePaths.h"
+#include "FoundLocation.h"
 #include "ParserExports.h"
+#include "ResultFile.h"
 #include "ResultReport.h"
 
 namespace {
@@ -82,6 +85,18 @@ std::string writtenFiles(const std::string& outputBase, const std::map<std::stri
     return list;
 }
 
+int listDevices(TCliHost& host, const std::string& backend, int language)
+{
+    TStringList names, descriptions;
+    PARSER_ENUMPROCESSORS(backend, names, descriptions, &host);
+    if (names.count() == 0)
+        return fail(format(clitext::kNoDevices.get(language), backend.c_str()));
+    for (std::size_t i = 0; i < names.count(); ++i)
+        std::printf("%-20s %s\n", ansi::toUtf8(names.line(i)).c_str(),
+                    i < descriptions.count() ? ansi::toUtf8(descriptions.line(i)).c_str() : "");
+    return kExitOk;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -102,6 +117,8 @@ int main(int argc, char** argv)
     TCliHost host;
     if (options.listCpus)
         return listCpus(host, lang);
+    if (options.listDevices)
+        return listDevices(host, options.backend, lang);
 
     const std::string source = absolute(options.sourceFile);
     if (!paths::isRegularFile(source) || ::access(source.c_str(), R_OK) != 0)
@@ -111,11 +128,14 @@ int main(int argc, char** argv)
         backend = absolute(backend);
 
     const int32_t setup = PARSER_SETUP(options.engineOptions, options.searchPath(), backend, options.backendOptions, &host);
-    if (setup != 0) {
-        std::string text;
+    if (setup != setupresult::kReady) {
+        std::string text, detail;
         PARSER_GETERRORTEXT(text, lang, setup);
+        PARSER_GETSETUPMESSAGE(detail, lang);
         PARSER_CLEAR();
-        return fail(format(clitext::kBackendFailed.get(lang), backend.c_str(), text.c_str()));
+        if (!detail.empty())
+            text += ": " + detail;
+        return fail(format(clitext::kBackendFailed.get(lang), backend.c_str(), ansi::toUtf8(text).c_str()));
     }
 
     TASMSpecialInfo info;
@@ -131,20 +151,24 @@ int main(int argc, char** argv)
     const auto before = outputCandidates(base);
     PARSER_ASSEMBLE(source, &host, lang, &info);
 
-    const int hints = printResultFile(info.OutputBase + ".ERR", lang, stderr);
+    // The run's messages as the engine kept them: the same as its result file, and the only record
+    // when that file could not be written.
+    TStringList resultLines;
+    PARSER_GETRESULTLINES(resultLines);
+    const int hints = printMessages(resultRecords(resultLines), lang, stderr);
     std::fprintf(stderr, "%s\n", summaryLine(info, hints, lang).c_str());
     const std::string written = writtenFiles(info.OutputBase, before, source);
     if (!written.empty())
         std::fprintf(stderr, "%s\n", format(clitext::kWritten.get(lang), written.c_str()).c_str());
     if (options.findAddress) {
-        const std::string& where = info.FoundLocation;
-        int line = 0, macroLine = 0, consumed = 0;
-        if (!where.empty() && std::sscanf(where.c_str(), "%d:%d:%n", &line, &macroLine, &consumed) == 2) {
-            const std::string file = where.substr(static_cast<std::size_t>(consumed));
-            if (macroLine > 0)
-                std::printf("%s\n", format(clitext::kFoundInMacro.get(lang), options.findAddressText.c_str(), file.c_str(), line, macroLine).c_str());
+        const char* address = options.findAddressText.c_str();
+        TFoundLocation where;
+        if (parseFoundLocation(info.FoundLocation, where)) {
+            const char* file = where.file.c_str();
+            if (where.macroLine > 0)
+                std::printf("%s\n", format(clitext::kFoundInMacro.get(lang), address, file, where.line, where.macroLine).c_str());
             else
-                std::printf("%s\n", format(clitext::kFound.get(lang), options.findAddressText.c_str(), file.c_str(), line).c_str());
+                std::printf("%s\n", format(clitext::kFound.get(lang), address, file, where.line).c_str());
         } else {
             std::printf("%s\n", format(clitext::kNotFound.get(lang), options.findAddressText.c_str()).c_str());
         }

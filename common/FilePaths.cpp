@@ -5,7 +5,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include "Ansi.h"
+#include "FileFinder.h"
 
 namespace paths {
 
@@ -44,7 +44,13 @@ std::vector<std::string> filesIn(const std::string& directory)
         return names;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name != "." && name != ".." && isRegularFile((directory.empty() ? "./" : directory) + name))
+        if (name == "." || name == "..")
+            continue;
+        // The entry's type where the folder tells it; links and unknown types are looked at.
+        const bool regular = entry->d_type == DT_REG ||
+                             ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+                              isRegularFile((directory.empty() ? "./" : directory) + name));
+        if (regular)
             names.push_back(name);
     }
     ::closedir(dir);
@@ -52,18 +58,6 @@ std::vector<std::string> filesIn(const std::string& directory)
     return names;
 }
 
-std::string findFile(const std::string& path)
-{
-    if (isRegularFile(path))
-        return path;
-    const std::string dir = directoryOf(path);
-    const std::string name = fileNameOf(path);
-    if (name.empty())
-        return std::string();
-    for (const std::string& candidate : filesIn(dir))
-        if (ansi::equalNoCase(candidate, name))
-            return dir + candidate;
-    return std::string();
-}
+std::string findFile(const std::string& path) { return TFileFinder().find(path); }
 
 } // namespace paths

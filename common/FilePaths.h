@@ -14,8 +14,8 @@ bool isRegularFile(const std::string& path);
 // Directory part including the final "/", or "" when there is none.
 std::string directoryOf(std::string_view path);
 std::string fileNameOf(std::string_view path);
-// The path itself when the file exists, else a file in the same folder whose name differs only in
-// letter case, else "".
+// The path itself when the file exists, else the path with each component that does not exist
+// matched without regard to letter case, else "" (a one-off TFileFinder lookup).
 std::string findFile(const std::string& path);
 // Names of the regular files in a folder, sorted.
 std::vector<std::string> filesIn(const std::string& directory);

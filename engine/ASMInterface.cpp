@@ -85,6 +85,7 @@ void TASMInterface::bind(const std::string& path)
     wordWidth = library_.symbol<TAsmWordWidth>("ASM_WORDWIDTH");
     if (!wordWidth)
         wordWidth = &defaultWordWidth;
+    setupError = library_.symbol<TAsmGetSetupError>("ASM_GETSETUPERROR");
 }
 
 void TASMInterface::clearSlots()
@@ -100,6 +101,7 @@ void TASMInterface::clearSlots()
     configure = nullptr;
     family = nullptr;
     wordWidth = nullptr;
+    setupError = nullptr;
 }
 
 void TASMInterface::unbind()

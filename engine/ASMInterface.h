@@ -53,6 +53,7 @@ public:
     TAsmConfigure configure = nullptr;
     TAsmFamily family = nullptr;
     TAsmWordWidth wordWidth = nullptr;
+    TAsmGetSetupError setupError = nullptr; // optional: stays null when not exported
 
 private:
     void clearSlots();

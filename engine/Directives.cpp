@@ -1,9 +1,12 @@
 // The engine's directives in passes 1 and 2 (and the ones pass 0 acts on).
 #include "Assembly.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <sys/stat.h>
 
 #include "Ansi.h"
 #include "FilePaths.h"
@@ -13,6 +16,7 @@ namespace {
 
 constexpr int32_t kMaxDefsCount = 0x100000;
 constexpr int32_t kMaxWordWidth = 16;
+constexpr int64_t kBinaryBlock = 1 << 16;
 constexpr int32_t kMaxFormatWidth = 65535;
 const std::string kDataStorePrefix = "$DATASTORE$_";
 const std::string kRecalledData = "_RECALLEDDATA";
@@ -538,7 +542,10 @@ void TAssembly::orgDirective()
         segments_.emit(nullptr, (static_cast<int64_t>(target) - seg.address) * seg.wordWidth);
         seg.orgDone = true;
     } else {
+        // Addresses are not negative: -1 would also read as "no code yet" for the start address.
         const int32_t target = evalPass1(line_.params.line(0));
+        if (target < 0)
+            throw EExprOutOfRange();
         seg.address = target;
         seg.startAddress = target;
         seg.orgDone = true;
@@ -550,7 +557,10 @@ void TAssembly::setbaseDirective()
     expectParams(1, 1);
     if (segments_.current().byteOffset != 0)
         throw EAlignedAdrRequired();
-    segments_.current().address = evalPass1(line_.params.line(0));
+    const int32_t target = evalPass1(line_.params.line(0));
+    if (target < 0)
+        throw EExprOutOfRange();
+    segments_.current().address = target;
 }
 
 void TAssembly::alignDirective()
@@ -601,17 +611,35 @@ void TAssembly::checksumDirective(int32_t number)
     segments_.emit(bytes, 2);
 }
 
+// Pass 1 needs only the file's size; pass 2 copies it in blocks, so that a big file never has to fit
+// into memory.
 void TAssembly::includeBinaryDirective()
 {
     expectParams(1, 1);
     const std::string name = files_.resolve(line_.params.line(0));
-    std::string contents;
-    if (!readWholeFile(name, contents))
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"), &std::fclose);
+    struct stat st {};
+    if (!file || ::fstat(::fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode))
         throw EFileNotFound();
-    if (state_.pass() == 2)
-        segments_.emit(reinterpret_cast<const uint8_t*>(contents.data()), static_cast<int64_t>(contents.size()));
-    else
-        segments_.emit(nullptr, static_cast<int64_t>(contents.size()));
+    const int64_t size = st.st_size;
+    if (size == 0)
+        return;
+    const int64_t placed = segments_.place(size);
+    if (state_.pass() != 2)
+        return;
+    std::vector<uint8_t> block(kBinaryBlock);
+    int64_t left = size;
+    while (left > 0) {
+        const std::size_t n = std::fread(block.data(), 1, static_cast<std::size_t>(std::min<int64_t>(left, kBinaryBlock)),
+                                         file.get());
+        if (n == 0)
+            break;
+        segments_.store(block.data(), static_cast<int64_t>(n));
+        left -= static_cast<int64_t>(n);
+    }
+    segments_.store(nullptr, left + placed - size); // what the file no longer holds, and the word fill
+    if (left > 0)
+        throw EFileNotFound(); // it shrank or could not be read since its size was taken
 }
 
 // DEFSEGMENT "name", width, size [, "file"] (pass 1): the first one claims the implicit segment.

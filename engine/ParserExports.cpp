@@ -22,9 +22,19 @@ int32_t PARSER_ASSEMBLE(const std::string& mainFile, THostApplication* app, int3
     return theParser().assemble(mainFile, app, language, info ? *info : scratch);
 }
 
+void PARSER_GETSETUPMESSAGE(std::string& text, int32_t language) { theParser().setupMessage(text, language); }
+
+int32_t PARSER_GETRESULTLINES(TStringList& lines) { return theParser().resultLines(lines) ? 1 : 0; }
+
 void PARSER_ENUMFAMILIES(TStringList& files, TStringList& families, THostApplication* app)
 {
     theParser().enumFamilies(files, families, app);
+}
+
+void PARSER_ENUMPROCESSORS(const std::string& backendFile, TStringList& names, TStringList& descriptions,
+                           THostApplication* app)
+{
+    theParser().enumProcessors(backendFile, names, descriptions, app);
 }
 
 void PARSER_CONFIGURE(std::string& engineOptions, std::string& backendFile, std::string& backendOptions,

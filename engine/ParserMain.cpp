@@ -38,6 +38,8 @@ TParser::~TParser() { backend_.unbind(); }
 int32_t TParser::setup(const std::string& engineOptions, const std::string& searchPath, const std::string& backendFile,
                        const std::string& backendOptions, THostApplication* app)
 {
+    if (running())
+        return errnum::kBusy; // called from the host's message processing during a run
     {
         std::unique_lock lock(editorState_); // the symbol tracking of the editor reads these
         options_.parse(engineOptions);
@@ -55,6 +57,10 @@ int32_t TParser::setup(const std::string& engineOptions, const std::string& sear
         if (backend_.neededParserVersion() > kParserInterfaceVersion)
             result = errnum::kBackendTooNew;
         backend_.setupOptions(backendOptions);
+        std::string problem;
+        setupMessage(problem, 0);
+        if (!problem.empty() && result == 0)
+            result = errnum::kProcessorUnavailable;
         defaultWordWidth_ = backend_.wordWidth();
         if (defaultWordWidth_ < 1 || defaultWordWidth_ > 16)
             defaultWordWidth_ = 1;
@@ -67,6 +73,8 @@ int32_t TParser::setup(const std::string& engineOptions, const std::string& sear
 
 void TParser::clear()
 {
+    if (running())
+        return; // the running pass still calls the back-end
     backend_.unbind();
     boundName_.clear();
 }
@@ -86,6 +94,8 @@ void TParser::errorText(std::string& text, int32_t language, int32_t number) con
 
 int32_t TParser::assemble(const std::string& mainFile, THostApplication* app, int32_t language, TASMSpecialInfo& info)
 {
+    if (running())
+        return -1;
     TAssemblySetup setup{options_, symbolChars_, backend_, defaultWordWidth_, searchPath_, app, language};
     TAssembly run(setup);
     running_ = &run;
@@ -93,7 +103,25 @@ int32_t TParser::assemble(const std::string& mainFile, THostApplication* app, in
         TAssembly*& slot;
         ~Reset() { slot = nullptr; }
     } reset{running_};
-    return run.run(mainFile, info);
+    lastResultLines_.clear();
+    lastResultWritten_ = false;
+    const int32_t result = run.run(mainFile, info);
+    lastResultLines_ = run.results().lines();
+    lastResultWritten_ = run.results().written();
+    return result;
+}
+
+bool TParser::resultLines(TStringList& lines) const
+{
+    lines = lastResultLines_;
+    return lastResultWritten_;
+}
+
+void TParser::setupMessage(std::string& text, int32_t language) const
+{
+    text.clear();
+    if (backend_.bound() && backend_.setupError)
+        backend_.setupError(text, language);
 }
 
 int32_t TParser::evaluationCallback(const std::string& expression)
@@ -107,6 +135,8 @@ int32_t TParser::evaluationCallback(const std::string& expression)
 void TParser::configure(std::string& engineOptions, std::string& backendFile, std::string& backendOptions,
                         THostApplication* app, int32_t language)
 {
+    if (running())
+        return; // the dialog would change the settings of the back-end the run is using
     const auto dialog = reinterpret_cast<TParserConfigureDialog>(engineDialogEntry(app, kParserConfigureEntry));
     if (!dialog)
         return;
@@ -136,4 +166,14 @@ void TParser::enumFamilies(TStringList& files, TStringList& families, THostAppli
         files.add(name);
         families.add(text);
     }
+}
+
+void TParser::enumProcessors(const std::string& backendFile, TStringList& names, TStringList& descriptions,
+                             THostApplication* app) const
+{
+    names.clear();
+    descriptions.clear();
+    const TBackendLibrary library(backendPath(programDirectory(app), backendFile));
+    if (const auto list = library.symbol<TAsmEnumProcessors>("ASM_ENUMPROCESSORS"))
+        list(names, descriptions);
 }

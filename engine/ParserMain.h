@@ -32,6 +32,13 @@ public:
     void errorText(std::string& text, int32_t language, int32_t number) const;
     int32_t assemble(const std::string& mainFile, THostApplication* app, int32_t language, TASMSpecialInfo& info);
     void enumFamilies(TStringList& files, TStringList& families, THostApplication* app) const;
+    void enumProcessors(const std::string& backendFile, TStringList& names, TStringList& descriptions,
+                        THostApplication* app) const;
+    // What keeps the bound back-end from describing its processor; empty when nothing does.
+    void setupMessage(std::string& text, int32_t language) const;
+    // The result-file lines of the last run; false when the file itself could not be written.
+    bool resultLines(TStringList& lines) const;
+    bool running() const { return running_ != nullptr; }
 
     // Editor services: colouring, known symbols, syntax help, information text, options dialog.
     void prepareSyntaxHilite(const std::string& engineOptions, const std::string& backendFile,
@@ -65,6 +72,8 @@ private:
     TASMInterface backend_;
     int32_t defaultWordWidth_ = 1;
     TAssembly* running_ = nullptr;
+    TStringList lastResultLines_;
+    bool lastResultWritten_ = false;
 
     // The state the editor's two threads share. Colouring, syntax help and symbol tracking read it
     // under a shared lock; PARSER_PREPARESYNTAXHILITE and PARSER_SETUP change it under an exclusive

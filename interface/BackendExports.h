@@ -30,3 +30,9 @@ using TAsmConfigure = void (*)(std::string& options, THostApplication* app, int3
 using TAsmFamily = void (*)(std::string& family);
 using TAsmWordWidth = int32_t (*)();
 using TAsmTextQuery = void (*)(std::string& text);
+// Optional: what keeps the back-end from describing the processor chosen by the last
+// ASM_SETUPOPTIONS (its processor file is missing or damaged, or does not list that processor);
+// empty when nothing does. Language 1 = German.
+using TAsmGetSetupError = void (*)(std::string& text, int32_t language);
+// Optional: the processor types the back-end knows, as PROCTYPE takes them, with a description each.
+using TAsmEnumProcessors = void (*)(TStringList& names, TStringList& descriptions);

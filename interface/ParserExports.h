@@ -1,5 +1,16 @@
 // The exported functions of libParser.so. Strings hold Windows-1252 bytes; an in-out string is
 // replaced by the callee.
+//
+// Calls during a run. PARSER_ASSEMBLE calls THostApplication::processMessages() every 123 lines,
+// and the host's event handlers may call back into the engine from there. These calls are refused
+// while a run is active, with a defined result and no other effect:
+//   PARSER_SETUP      returns setupresult::kBusy (505)
+//   PARSER_CLEAR      does nothing (the back-end stays bound)
+//   PARSER_ASSEMBLE   returns -1 and leaves the info record untouched
+//   PARSER_CONFIGURE  shows no dialog and leaves the three strings unchanged
+// Every other export may be called from inside processMessages(): PARSER_GETERRORTEXT,
+// PARSER_GETSETUPMESSAGE, PARSER_GETRESULTLINES (the last finished run), PARSER_ENUMFAMILIES,
+// PARSER_ENUMPROCESSORS, PARSER_GETINFORMATIONTEXT and the editor services.
 #pragma once
 
 #include <cstdint>
@@ -7,12 +18,15 @@
 
 #include "ASMSpecialInfo.h"
 #include "HostApplication.h"
+#include "ParserResults.h"
 #include "StringList.h"
 
 #define PARSER_EXPORT extern "C" __attribute__((visibility("default")))
 
 // Parses the engine options, stores the include search path, binds the back-end and passes it its
-// options. 0 = ready, 501 = back-end not loadable, 502 = entry point missing, 503 = newer engine needed.
+// options. Results in setupresult: 0 = ready, 501 = back-end not loadable, 502 = entry point
+// missing, 503 = newer engine needed, 504 = the back-end is bound but cannot describe the chosen
+// processor (PARSER_GETSETUPMESSAGE tells why), 505 = refused during a run.
 PARSER_EXPORT int32_t PARSER_SETUP(const std::string& engineOptions, const std::string& searchPath,
                                    const std::string& backendFile, const std::string& backendOptions,
                                    THostApplication* app);
@@ -20,11 +34,22 @@ PARSER_EXPORT int32_t PARSER_SETUP(const std::string& engineOptions, const std::
 PARSER_EXPORT void PARSER_CLEAR();
 // Message text of an error, warning or hint number; language 1 = German, any other = English.
 PARSER_EXPORT void PARSER_GETERRORTEXT(std::string& text, int32_t language, int32_t number);
+// Why the last PARSER_SETUP answered 504: the processor and the processor file in question, in the
+// language given (1 = German); empty when the bound back-end describes its processor.
+PARSER_EXPORT void PARSER_GETSETUPMESSAGE(std::string& text, int32_t language);
 // Runs the three passes over the main file; returns errors + warnings.
 PARSER_EXPORT int32_t PARSER_ASSEMBLE(const std::string& mainFile, THostApplication* app, int32_t language,
                                       TASMSpecialInfo* info);
+// Replaces the list with the lines of the last run's result file. Returns 1 when that file was
+// written; 0 when it could not be (the list then holds everything it would have held, and an
+// error line that names it) or when no run has finished yet.
+PARSER_EXPORT int32_t PARSER_GETRESULTLINES(TStringList& lines);
 // Lists every back-end in the program directory with its processor family.
 PARSER_EXPORT void PARSER_ENUMFAMILIES(TStringList& files, TStringList& families, THostApplication* app);
+// Lists the processor types a back-end knows (its PROCTYPE values) with their descriptions; both
+// lists stay empty for a back-end that cannot be loaded or does not list its types.
+PARSER_EXPORT void PARSER_ENUMPROCESSORS(const std::string& backendFile, TStringList& names, TStringList& descriptions,
+                                         THostApplication* app);
 // Shows the engine options dialog; on OK the three strings are replaced.
 PARSER_EXPORT void PARSER_CONFIGURE(std::string& engineOptions, std::string& backendFile, std::string& backendOptions,
                                     THostApplication* app, int32_t language);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 // clear() keeps the strings' storage, so a list that is filled again and again (the operands of
@@ -43,10 +44,13 @@ public:
     }
 
     // Replaces the contents with the lines of a text file (CR LF, LF or CR endings). A file that
-    // cannot be read leaves the list empty and returns false.
+    // cannot be read (a folder among them) leaves the list empty and returns false.
     bool loadFromFile(const std::string& path)
     {
         clear();
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return false;
         std::ifstream in(path, std::ios::binary);
         if (!in)
             return false;

@@ -117,14 +117,14 @@ std::string TFileStack::resolve(std::string_view name) const
         throw EFileNotFound();
     const std::string file = paths::toSlashes(name);
     if (paths::isAbsolute(file)) {
-        std::string found = paths::findFile(file);
+        std::string found = finder_.find(file);
         if (found.empty())
             throw EFileNotFound();
         return found;
     }
-    std::string found = paths::findFile(currentDirectory_ + file);
+    std::string found = finder_.find(currentDirectory_ + file);
     for (std::size_t i = 0; found.empty() && i < searchPath_.size(); ++i)
-        found = paths::findFile(searchPath_[i] + file);
+        found = finder_.find(searchPath_[i] + file);
     if (found.empty())
         throw EFileNotFound();
     return absolutePath(found);
@@ -142,6 +142,9 @@ TFileStackEntry TFileStack::openEntry(const std::string& fullName) const
     TFileStackEntry entry;
     if (!readWholeFile(fullName, entry.text))
         throw EFileNotFound();
+    // Editors on other systems may start a file with a UTF-8 byte-order mark; it is no source text.
+    if (entry.text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        entry.position = 3;
     entry.fileName = fullName;
     entry.device = st.st_dev;
     entry.inode = st.st_ino;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "FileFinder.h"
+
 struct TFileStackEntry {
     std::string fileName; // full name as resolved
     std::string text;     // whole file contents
@@ -26,7 +28,8 @@ public:
     explicit TFileStack(std::string_view searchPath);
 
     const std::vector<std::string>& searchPath() const { return searchPath_; }
-    // Full name of an existing file, or EFileNotFound.
+    // Full name of an existing file, or EFileNotFound. The name's components are matched without
+    // regard to letter case when they do not exist as written.
     std::string resolve(std::string_view name) const;
     // Opens a file on top; ECircularReference when the file is already open.
     void push(std::string_view name);
@@ -47,6 +50,7 @@ private:
     TFileStackEntry openEntry(const std::string& fullName) const;
 
     std::vector<std::string> searchPath_;
+    mutable TFileFinder finder_; // folder listings of the run
     std::string currentDirectory_; // "" = the working directory
     std::vector<TFileStackEntry> entries_;
 };
