@@ -81,4 +81,36 @@ std::string toUtf8(std::string_view text)
     return out;
 }
 
+std::string fromUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        bool valid = length > 0 && i + length <= text.size();
+        char32_t u = length == 1 ? b : length == 2 ? b & 0x1F : length == 3 ? b & 0x0F : b & 0x07;
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            valid = (c & 0xC0) == 0x80;
+            u = (u << 6) | (c & 0x3F);
+        }
+        if (!valid) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        i += length;
+        char mapped = '?';
+        if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
+            mapped = static_cast<char>(u);
+        } else {
+            for (int k = 0; k < 32; ++k)
+                if (kHighControls[k] == u)
+                    mapped = static_cast<char>(0x80 + k);
+        }
+        out.push_back(mapped);
+    }
+    return out;
+}
+
 } // namespace ansi

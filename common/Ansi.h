@@ -19,5 +19,8 @@ bool equalNoCase(std::string_view a, std::string_view b);
 char32_t toUnicode(char c);
 // Windows-1252 text as UTF-8.
 std::string toUtf8(std::string_view text);
+// UTF-8 text (a file name of the system) as Windows-1252; characters that Windows-1252 lacks become
+// "?", and bytes that are no UTF-8 are kept as they are.
+std::string fromUtf8(std::string_view text);
 
 } // namespace ansi

@@ -1,11 +1,13 @@
 // Initialisation file reader and writer.
 #include "IniFile.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
 #include "Ansi.h"
 #include "OptionString.h"
+#include "OutputFile.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ std::string_view unquote(std::string_view s)
 bool TIniFile::load(const std::string& path)
 {
     sections_.clear();
+    index_.clear();
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
@@ -40,7 +43,8 @@ bool TIniFile::load(const std::string& path)
 void TIniFile::parse(std::string_view text)
 {
     sections_.clear();
-    TSection* current = nullptr;
+    index_.clear();
+    std::size_t current = SIZE_MAX;
     while (!text.empty()) {
         const std::size_t end = text.find_first_of("\r\n");
         std::string_view line = trim(text.substr(0, end));
@@ -49,61 +53,68 @@ void TIniFile::parse(std::string_view text)
             continue;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            const std::string name(trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1)));
-            current = const_cast<TSection*>(find(name));
-            if (!current) {
-                sections_.push_back(TSection{name, {}});
-                current = &sections_.back();
-            }
+            const std::string_view name = trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
+            current = sectionIndex(name);
             continue;
         }
         const std::size_t eq = line.find('=');
-        if (!current || eq == std::string_view::npos)
+        if (current == SIZE_MAX || eq == std::string_view::npos)
             continue;
-        current->entries.emplace_back(std::string(trim(line.substr(0, eq))), std::string(trim(line.substr(eq + 1))));
+        addEntry(sections_[current], std::string(trim(line.substr(0, eq))), std::string(trim(line.substr(eq + 1))));
     }
 }
 
 bool TIniFile::save(const std::string& path) const
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
+    TOutFile out;
+    if (!out.create(path))
         return false;
     for (const TSection& s : sections_) {
-        out << '[' << s.name << "]\r\n";
+        out.writeLine("[" + s.name + "]");
         for (const TEntry& e : s.entries)
-            out << e.first << '=' << e.second << "\r\n";
-        out << "\r\n";
+            out.writeLine(e.first + "=" + e.second);
+        out.writeLine("");
     }
-    return static_cast<bool>(out);
+    return out.commit();
 }
 
 const TIniFile::TSection* TIniFile::find(std::string_view section) const
 {
-    for (const TSection& s : sections_)
-        if (ansi::equalNoCase(s.name, section))
-            return &s;
-    return nullptr;
+    const auto it = index_.find(ansi::upper(section));
+    return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+std::size_t TIniFile::sectionIndex(std::string_view name)
+{
+    const auto [it, added] = index_.try_emplace(ansi::upper(name), sections_.size());
+    if (added)
+        sections_.push_back(TSection{std::string(name), {}, {}});
+    return it->second;
+}
+
+void TIniFile::addEntry(TSection& section, std::string key, std::string value)
+{
+    section.keys.try_emplace(ansi::upper(key), section.entries.size());
+    section.entries.emplace_back(std::move(key), std::move(value));
+}
+
+const TIniFile::TEntry* TIniFile::findEntry(std::string_view section, std::string_view key) const
+{
+    const TSection* s = find(section);
+    if (!s)
+        return nullptr;
+    const auto it = s->keys.find(ansi::upper(key));
+    return it == s->keys.end() ? nullptr : &s->entries[it->second];
 }
 
 bool TIniFile::hasSection(std::string_view section) const { return find(section) != nullptr; }
 
-bool TIniFile::hasKey(std::string_view section, std::string_view key) const
-{
-    if (const TSection* s = find(section))
-        for (const TEntry& e : s->entries)
-            if (ansi::equalNoCase(e.first, key))
-                return true;
-    return false;
-}
+bool TIniFile::hasKey(std::string_view section, std::string_view key) const { return findEntry(section, key) != nullptr; }
 
 std::string TIniFile::readString(std::string_view section, std::string_view key, std::string_view fallback) const
 {
-    if (const TSection* s = find(section))
-        for (const TEntry& e : s->entries)
-            if (ansi::equalNoCase(e.first, key))
-                return std::string(unquote(e.second));
-    return std::string(fallback);
+    const TEntry* e = findEntry(section, key);
+    return std::string(e ? unquote(e->second) : fallback);
 }
 
 int TIniFile::readInteger(std::string_view section, std::string_view key, int fallback) const
@@ -127,28 +138,23 @@ std::vector<std::string> TIniFile::sectionNames() const
     return names;
 }
 
-void TIniFile::writeString(std::string_view section, std::string_view key, std::string_view value)
+void TIniFile::writeString(std::string_view sectionName, std::string_view key, std::string_view value)
 {
-    auto* s = const_cast<TSection*>(find(section));
-    if (!s) {
-        sections_.push_back(TSection{std::string(section), {}});
-        s = &sections_.back();
-    }
-    for (TEntry& e : s->entries) {
-        if (ansi::equalNoCase(e.first, key)) {
-            e.second.assign(value);
-            return;
-        }
-    }
-    s->entries.emplace_back(std::string(key), std::string(value));
+    TSection& s = sections_[sectionIndex(sectionName)];
+    const auto it = s.keys.find(ansi::upper(key));
+    if (it != s.keys.end())
+        s.entries[it->second].second.assign(value);
+    else
+        addEntry(s, std::string(key), std::string(value));
 }
 
 void TIniFile::eraseSection(std::string_view section)
 {
-    for (auto it = sections_.begin(); it != sections_.end(); ++it) {
-        if (ansi::equalNoCase(it->name, section)) {
-            sections_.erase(it);
-            return;
-        }
-    }
+    const auto it = index_.find(ansi::upper(section));
+    if (it == index_.end())
+        return;
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    index_.clear();
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        index_.emplace(ansi::upper(sections_[i].name), i);
 }

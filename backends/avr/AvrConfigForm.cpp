@@ -1,8 +1,6 @@
 // AVR options dialog.
 #include "AvrConfigForm.h"
 
-#include "OptionString.h"
-
 TAvrConfigForm::TAvrConfigForm(QWidget* parent, int language, const TIniFile& processorFile)
     : TConfigForm(parent, language, true)
 {
@@ -22,16 +20,9 @@ void TAvrConfigForm::load(const TAvrSettings& s)
 
 void TAvrConfigForm::apply(std::string_view text)
 {
-    options::forEachItem(text, [this](std::string_view key, std::string_view value) {
-        if (key == "PROCTYPE")
-            selectChoice(std::string(value));
-        else if (key == "PREDEFIO")
-            CheckBox1->setChecked(options::flagValue(value));
-        else if (key == "PREDEFBITIO")
-            CheckBox2->setChecked(options::flagValue(value));
-        else if (key == "PREDEFFLAGS")
-            CheckBox3->setChecked(options::flagValue(value));
-    });
+    TAvrSettings s = settings();
+    s.parse(text); // a PROCTYPE selects its entry again
+    load(s);
 }
 
 // Without any device in the file, the device stays what it was.

@@ -2,27 +2,27 @@
 #include "AvrDevice.h"
 
 #include "Ansi.h"
-#include "OptionString.h"
+#include "OptionKeys.h"
 
-void TAvrSettings::parse(std::string_view text)
-{
-    options::forEachItem(text, [this](std::string_view key, std::string_view value) {
-        if (key == "PROCTYPE")
-            procType = ansi::upper(value);
-        else if (key == "PREDEFIO")
-            predefIO = options::flagValue(value);
-        else if (key == "PREDEFBITIO")
-            predefBitIO = options::flagValue(value);
-        else if (key == "PREDEFFLAGS")
-            predefFlags = options::flagValue(value);
-    });
-}
+namespace {
 
-std::string TAvrSettings::optionString() const
-{
-    return "PROCTYPE=" + procType + ";" + (predefIO ? "PREDEFIO=1;" : "PREDEFIO=0;") +
-           (predefBitIO ? "PREDEFBITIO=1;" : "PREDEFBITIO=0;") + (predefFlags ? "PREDEFFLAGS=1;" : "PREDEFFLAGS=0;");
-}
+// In the order ASM_CONFIGURE writes them.
+const TOptionKey<TAvrSettings> kKeys[] = {
+    {"PROCTYPE", [](TAvrSettings& s, std::string_view v) { s.procType = ansi::upper(v); },
+     [](const TAvrSettings& s) { return s.procType; }},
+    {"PREDEFIO", [](TAvrSettings& s, std::string_view v) { s.predefIO = options::flagValue(v); },
+     [](const TAvrSettings& s) { return flagText(s.predefIO); }},
+    {"PREDEFBITIO", [](TAvrSettings& s, std::string_view v) { s.predefBitIO = options::flagValue(v); },
+     [](const TAvrSettings& s) { return flagText(s.predefBitIO); }},
+    {"PREDEFFLAGS", [](TAvrSettings& s, std::string_view v) { s.predefFlags = options::flagValue(v); },
+     [](const TAvrSettings& s) { return flagText(s.predefFlags); }},
+};
+
+} // namespace
+
+void TAvrSettings::parse(std::string_view text) { readOptionKeys(text, *this, kKeys); }
+
+std::string TAvrSettings::optionString() const { return writeOptionKeys(*this, kKeys); }
 
 std::string avrIoLabelSection(const TIniFile& file, const std::string& device)
 {

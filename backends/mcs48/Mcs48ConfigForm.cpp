@@ -1,8 +1,6 @@
 // MCS-48 options dialog.
 #include "Mcs48ConfigForm.h"
 
-#include "OptionString.h"
-
 TMcs48ConfigForm::TMcs48ConfigForm(QWidget* parent, int language) : TConfigForm(parent, language)
 {
     for (const char* item : {"8039, 8035", "8048, 8748", "8049, 8749", "8021", "8022"})

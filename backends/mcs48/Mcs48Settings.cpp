@@ -2,35 +2,34 @@
 #include "Mcs48Settings.h"
 
 #include "Ansi.h"
-#include "OptionString.h"
+#include "OptionKeys.h"
 
 namespace {
+
 constexpr const char* kTypeNames[] = {"8039", "8048", "8049", "8021", "8022"};
+
+// In the order ASM_CONFIGURE writes them.
+const TOptionKey<TMcs48Settings> kKeys[] = {
+    {"PROCTYPE",
+     [](TMcs48Settings& s, std::string_view v) {
+         const std::string name = ansi::upper(v);
+         s.type = TMcs48Type::T8039; // any other name means 8039/8035
+         for (int i = 1; i < 5; ++i)
+             if (name == kTypeNames[i])
+                 s.type = static_cast<TMcs48Type>(i);
+     },
+     [](const TMcs48Settings& s) { return std::string(kTypeNames[static_cast<int>(s.type)]); }},
+    {"CROSSPAGEJUMPS", [](TMcs48Settings& s, std::string_view v) { s.crossPageJumps = options::flagValue(v); },
+     [](const TMcs48Settings& s) { return flagText(s.crossPageJumps); }},
+    {"DIRDATAWITHNUMCH", [](TMcs48Settings& s, std::string_view v) { s.immediateNeedsHash = options::flagValue(v); },
+     [](const TMcs48Settings& s) { return flagText(s.immediateNeedsHash); }},
+};
+
 } // namespace
 
-void TMcs48Settings::parse(std::string_view text)
-{
-    options::forEachItem(text, [this](std::string_view key, std::string_view value) {
-        if (key == "PROCTYPE") {
-            const std::string name = ansi::upper(value);
-            type = TMcs48Type::T8039; // any other name means 8039/8035
-            for (int i = 1; i < 5; ++i)
-                if (name == kTypeNames[i])
-                    type = static_cast<TMcs48Type>(i);
-        } else if (key == "CROSSPAGEJUMPS") {
-            crossPageJumps = options::flagValue(value);
-        } else if (key == "DIRDATAWITHNUMCH") {
-            immediateNeedsHash = options::flagValue(value);
-        }
-    });
-}
+void TMcs48Settings::parse(std::string_view text) { readOptionKeys(text, *this, kKeys); }
 
-std::string TMcs48Settings::optionString() const
-{
-    return std::string("PROCTYPE=") + kTypeNames[static_cast<int>(type)] + ";" +
-           (crossPageJumps ? "CROSSPAGEJUMPS=1;" : "CROSSPAGEJUMPS=0;") +
-           (immediateNeedsHash ? "DIRDATAWITHNUMCH=1;" : "DIRDATAWITHNUMCH=0;");
-}
+std::string TMcs48Settings::optionString() const { return writeOptionKeys(*this, kKeys); }
 
 int32_t TMcs48Settings::highestAddress() const
 {

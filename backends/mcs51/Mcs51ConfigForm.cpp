@@ -1,8 +1,6 @@
 // MCS-51 options dialog.
 #include "Mcs51ConfigForm.h"
 
-#include "OptionString.h"
-
 TMcs51ConfigForm::TMcs51ConfigForm(QWidget* parent, int language, const TIniFile& processorFile)
     : TConfigForm(parent, language)
 {
@@ -20,14 +18,9 @@ void TMcs51ConfigForm::load(const TMcs51Settings& s)
 
 void TMcs51ConfigForm::apply(std::string_view text)
 {
-    options::forEachItem(text, [this](std::string_view key, std::string_view value) {
-        if (key == "PROCTYPE")
-            selectChoice(std::string(value));
-        else if (key == "SFRRESERVED")
-            CheckBox1->setChecked(options::flagValue(value));
-        else if (key == "BITRESERVED")
-            CheckBox2->setChecked(options::flagValue(value));
-    });
+    TMcs51Settings s = settings();
+    s.parse(text); // a PROCTYPE selects its entry again
+    load(s);
 }
 
 // Without any variant in the file, the processor stays what it was.

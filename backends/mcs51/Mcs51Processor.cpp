@@ -2,25 +2,25 @@
 #include "Mcs51Processor.h"
 
 #include "Ansi.h"
-#include "OptionString.h"
+#include "OptionKeys.h"
 
-void TMcs51Settings::parse(std::string_view text)
-{
-    options::forEachItem(text, [this](std::string_view key, std::string_view value) {
-        if (key == "PROCTYPE")
-            procType = ansi::upper(value);
-        else if (key == "SFRRESERVED")
-            sfrReserved = options::flagValue(value);
-        else if (key == "BITRESERVED")
-            bitReserved = options::flagValue(value);
-    });
-}
+namespace {
 
-std::string TMcs51Settings::optionString() const
-{
-    return "PROCTYPE=" + procType + ";" + (sfrReserved ? "SFRRESERVED=1;" : "SFRRESERVED=0;") +
-           (bitReserved ? "BITRESERVED=1;" : "BITRESERVED=0;");
-}
+// In the order ASM_CONFIGURE writes them.
+const TOptionKey<TMcs51Settings> kKeys[] = {
+    {"PROCTYPE", [](TMcs51Settings& s, std::string_view v) { s.procType = ansi::upper(v); },
+     [](const TMcs51Settings& s) { return s.procType; }},
+    {"SFRRESERVED", [](TMcs51Settings& s, std::string_view v) { s.sfrReserved = options::flagValue(v); },
+     [](const TMcs51Settings& s) { return flagText(s.sfrReserved); }},
+    {"BITRESERVED", [](TMcs51Settings& s, std::string_view v) { s.bitReserved = options::flagValue(v); },
+     [](const TMcs51Settings& s) { return flagText(s.bitReserved); }},
+};
+
+} // namespace
+
+void TMcs51Settings::parse(std::string_view text) { readOptionKeys(text, *this, kKeys); }
+
+std::string TMcs51Settings::optionString() const { return writeOptionKeys(*this, kKeys); }
 
 namespace {
 

@@ -1,7 +1,6 @@
 // Z80 options dialog.
 #include "Z80ConfigForm.h"
 
-#include "OptionString.h"
 
 TZ80ConfigForm::TZ80ConfigForm(QWidget* parent, int language) : TConfigForm(parent, language)
 {
@@ -42,34 +41,24 @@ void TZ80ConfigForm::load(const TZ80Settings& s)
 
 void TZ80ConfigForm::apply(std::string_view text)
 {
-    options::forEachItem(text, [this](std::string_view key, std::string_view value) {
-        if (key == "PROCTYPE") {
-            if (value == "Z80CPU")
-                ComboBox1->setCurrentIndex(0);
-            else if (value == "HD64180")
-                ComboBox1->setCurrentIndex(1);
-            else if (value == "Z80180")
-                ComboBox1->setCurrentIndex(2);
-        } else if (key == "EXTENDEDSYNTAX") {
-            CheckBox1->setChecked(options::flagValue(value));
-        } else if (key == "UNDOCINSTR") {
-            CheckBox2->setChecked(options::flagValue(value));
-        } else if (key == "PREDEFIO") {
-            const int v = predefIoValue(value);
-            CheckBox3->setChecked(v != 0);
-            ComboBox2->setCurrentIndex(v > 0 ? v - 1 : 0);
-        }
-    });
-    ComboBox1Change();
+    TZ80Settings s = controls();
+    s.apply(text);
+    load(s);
 }
 
-TZ80Settings TZ80ConfigForm::settings() const
+TZ80Settings TZ80ConfigForm::controls() const
 {
     TZ80Settings s;
     s.type = static_cast<TZ80Type>(ComboBox1->currentIndex());
     s.extendedSyntax = CheckBox1->isChecked();
     s.undocInstr = CheckBox2->isChecked();
     s.predefIO = CheckBox3->isChecked() ? ComboBox2->currentIndex() + 1 : 0;
+    return s;
+}
+
+TZ80Settings TZ80ConfigForm::settings() const
+{
+    TZ80Settings s = controls();
     s.correct();
     return s;
 }

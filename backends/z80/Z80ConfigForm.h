@@ -14,7 +14,10 @@ public:
     void load(const TZ80Settings& settings);
     void apply(std::string_view options);
     // The settings the controls describe.
+    // The settings as chosen, corrected for the type (OK).
     TZ80Settings settings() const;
+    // The controls as they stand.
+    TZ80Settings controls() const;
 
     QCheckBox* CheckBox1; // extended syntax
     QCheckBox* CheckBox2; // undocumented instructions (Z80 only)

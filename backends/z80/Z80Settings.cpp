@@ -1,7 +1,30 @@
 // Z80 back-end settings.
 #include "Z80Settings.h"
 
-#include "OptionString.h"
+#include "OptionKeys.h"
+
+namespace {
+
+constexpr const char* kTypeNames[] = {"Z80CPU", "HD64180", "Z80180"};
+
+// In the order ASM_CONFIGURE writes them.
+const TOptionKey<TZ80Settings> kKeys[] = {
+    {"PROCTYPE",
+     [](TZ80Settings& s, std::string_view v) {
+         for (int i = 0; i < 3; ++i)
+             if (v == kTypeNames[i])
+                 s.type = static_cast<TZ80Type>(i); // any other value leaves the type unchanged
+     },
+     [](const TZ80Settings& s) { return std::string(kTypeNames[static_cast<int>(s.type)]); }},
+    {"PREDEFIO", [](TZ80Settings& s, std::string_view v) { s.predefIO = predefIoValue(v); },
+     [](const TZ80Settings& s) { return std::to_string(s.predefIO); }},
+    {"EXTENDEDSYNTAX", [](TZ80Settings& s, std::string_view v) { s.extendedSyntax = options::flagValue(v); },
+     [](const TZ80Settings& s) { return flagText(s.extendedSyntax); }},
+    {"UNDOCINSTR", [](TZ80Settings& s, std::string_view v) { s.undocInstr = options::flagValue(v); },
+     [](const TZ80Settings& s) { return flagText(s.undocInstr && !s.isZ180()); }},
+};
+
+} // namespace
 
 int predefIoValue(std::string_view text)
 {
@@ -9,24 +32,11 @@ int predefIoValue(std::string_view text)
     return options::intValue(text, v) && v >= 0 && v <= 4 ? v : 0;
 }
 
+void TZ80Settings::apply(std::string_view text) { readOptionKeys(text, *this, kKeys); }
+
 void TZ80Settings::parse(std::string_view text)
 {
-    options::forEachItem(text, [this](std::string_view key, std::string_view value) {
-        if (key == "PROCTYPE") {
-            if (value == "Z80CPU")
-                type = TZ80Type::Z80CPU;
-            else if (value == "HD64180")
-                type = TZ80Type::HD64180;
-            else if (value == "Z80180")
-                type = TZ80Type::Z80180;
-        } else if (key == "EXTENDEDSYNTAX") {
-            extendedSyntax = options::flagValue(value);
-        } else if (key == "UNDOCINSTR") {
-            undocInstr = options::flagValue(value);
-        } else if (key == "PREDEFIO") {
-            predefIO = predefIoValue(value);
-        }
-    });
+    apply(text);
     correct();
 }
 
@@ -38,13 +48,4 @@ void TZ80Settings::correct()
         predefIO = 0;
 }
 
-std::string TZ80Settings::optionString() const
-{
-    static const char* const kTypes[] = {"Z80CPU", "HD64180", "Z80180"};
-    std::string s = "PROCTYPE=";
-    s += kTypes[static_cast<int>(type)];
-    s += ";PREDEFIO=" + std::to_string(predefIO) + ";";
-    s += extendedSyntax ? "EXTENDEDSYNTAX=1;" : "EXTENDEDSYNTAX=0;";
-    s += undocInstr && !isZ180() ? "UNDOCINSTR=1;" : "UNDOCINSTR=0;";
-    return s;
-}
+std::string TZ80Settings::optionString() const { return writeOptionKeys(*this, kKeys); }

@@ -18,6 +18,8 @@ struct TZ80Settings {
     bool isZ180() const { return type != TZ80Type::Z80CPU; }
     // Applies every item of an options string, then the corrections that depend on the type.
     void parse(std::string_view options);
+    // Applies the items only (the options dialog shows what the string says, corrected on OK).
+    void apply(std::string_view options);
     // The dependent corrections: Z180 types have no undocumented instructions, the Z80 no I/O labels.
     void correct();
     // "PROCTYPE=...;PREDEFIO=n;EXTENDEDSYNTAX=b;UNDOCINSTR=b;"

@@ -1,6 +1,7 @@
-// An output file of a run (segment binary, Intel HEX, listing, label table, symbol and result file),
-// written under a temporary name in its folder and renamed into place only when every write and
-// the close succeeded: a failed run never leaves a partial file or passes an old one off as new.
+// A file that replaces its old version only as a whole: written under a temporary name in its
+// folder and renamed into place when every write and the close succeeded. The output files of a run
+// and the files the programs save use it, so a failure never leaves a partial file behind or passes
+// an old one off as new.
 #pragma once
 
 #include <cstdint>
