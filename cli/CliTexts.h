@@ -22,6 +22,8 @@ inline constexpr TText kOneFile{"only one source file can be assembled at a time
 inline constexpr TText kUnreadable{"cannot read %s", "%s kann nicht gelesen werden"};
 inline constexpr TText kBackendFailed{"back-end %s: %s", "Back-End %s: %s"};
 inline constexpr TText kNoBackends{"no back-ends found in %s", "keine Back-Ends in %s gefunden"};
+inline constexpr TText kSeeDevices{"(--list-devices lists the processor types)",
+                                   "(--list-devices nennt die Prozessortypen)"};
 inline constexpr TText kNoDevices{"back-end %s lists no processor types", "Back-End %s nennt keine Prozessortypen"};
 
 // Results.

@@ -135,7 +135,10 @@ int main(int argc, char** argv)
         PARSER_CLEAR();
         if (!detail.empty())
             text += ": " + detail;
-        return fail(format(clitext::kBackendFailed.get(lang), backend.c_str(), ansi::toUtf8(text).c_str()));
+        std::string message = format(clitext::kBackendFailed.get(lang), backend.c_str(), ansi::toUtf8(text).c_str());
+        if (setup == setupresult::kProcessorUnavailable)
+            message.append(" ").append(clitext::kSeeDevices.get(lang));
+        return fail(message);
     }
 
     TASMSpecialInfo info;

@@ -6,7 +6,6 @@
 #include "BackendExports.h"
 #include "BackendFrame.h"
 #include "DialogLibrary.h"
-#include "FilePaths.h"
 
 using namespace backend;
 
@@ -43,15 +42,9 @@ constexpr TErrorLetterText kAvrLetters[] = {
      "Code generated out of selected processor's ROM address range (memory full)"},
 };
 
-// The processor file of the program directory (empty when there is none).
-TIniFile readAvrProcessorFile()
-{
-    TIniFile file;
-    const std::string path = paths::findFile(libraryDirectory() + "TGT_AVR.PRC");
-    if (!path.empty())
-        file.load(path);
-    return file;
-}
+constexpr const char* kListSection = "DEVICES";
+
+const TIniFile& processorFile() { return avrProcessorFile().contents(); }
 
 } // namespace
 
@@ -60,10 +53,25 @@ std::string TAvrBackend::versionText() const
     return "Atmel AVR assembler DLL v1.00 - Copyright (c) the Orbil developers";
 }
 
+const TProcessorFile& avrProcessorFile()
+{
+    static const TProcessorFile file("TGT_AVR.PRC");
+    return file;
+}
+
 void TAvrBackend::setupOptions(std::string_view options)
 {
     assembly_.parse(options);
-    device_ = avrDevice(readAvrProcessorFile(), assembly_.procType);
+    problem_ = TProcessorProblem::check(avrProcessorFile(), assembly_.procType, kListSection);
+    device_ = avrDevice(processorFile(), assembly_.procType, problem_);
+}
+
+void TAvrBackend::listProcessors(TStringList& names, TStringList& descriptions) const
+{
+    for (const auto& [name, text] : processorFile().entries(kListSection)) {
+        names.add(name);
+        descriptions.add(text);
+    }
 }
 
 void TAvrBackend::fillCommandList(TStringList& list) const
@@ -74,7 +82,7 @@ void TAvrBackend::fillCommandList(TStringList& list) const
 
 void TAvrBackend::fillPredefLabels(TStringList& list) const
 {
-    for (const auto& [name, value] : avrLabels(readAvrProcessorFile(), assembly_))
+    for (const auto& [name, value] : avrLabels(processorFile(), assembly_))
         list.add(name + "=" + value);
 }
 
@@ -118,7 +126,7 @@ std::string TAvrBackend::hiliteRegisters() const
         appendWord(list, std::string(1, 'R').append(std::to_string(r)));
     for (const char* r : {"X", "Y", "Z", "XH", "XL", "YH", "YL", "ZH", "ZL"})
         appendWord(list, r);
-    const TIniFile file = readAvrProcessorFile();
+    const TIniFile& file = processorFile();
     if (hilite_.predefIO)
         for (const auto& entry : file.entries(avrIoLabelSection(file, hilite_.procType)))
             appendWord(list, ansi::upper(entry.first));
@@ -132,7 +140,7 @@ std::string TAvrBackend::hiliteLabels() const
 {
     std::string list = " ";
     if (hilite_.predefIO) {
-        const TIniFile file = readAvrProcessorFile();
+        const TIniFile& file = processorFile();
         for (const auto& entry : file.entries(avrOtherLabelSection(file, hilite_.procType))) {
             list += ansi::upper(entry.first);
             list.push_back(' ');
@@ -147,7 +155,7 @@ void TAvrBackend::configure(std::string& options, THostApplication* app, int32_t
 {
     const auto dialog = dialogFunction<TAvrDialog>(kAvrDialogEntry);
     TAvrSettings chosen = assembly_;
-    if (!dialog || !dialog(chosen, options, readAvrProcessorFile(), app->parentWindow(), language))
+    if (!dialog || !dialog(chosen, options, processorFile(), app->parentWindow(), language))
         return;
     setupOptions(chosen.optionString());
     options = assembly_.optionString();

@@ -13,6 +13,8 @@ public:
     const char* syntaxRuleName() const override { return "TGT_AVR.SHR"; }
 
     void setupOptions(std::string_view options) override;
+    std::string setupError(int32_t language) const override { return problem_.message(language); }
+    void listProcessors(TStringList& names, TStringList& descriptions) const override;
     void fillCommandList(TStringList& list) const override;
     void fillPredefLabels(TStringList& list) const override;
     void assemble(std::string& result, int32_t command, const TStringList& operands, uint8_t pass) override;
@@ -33,4 +35,5 @@ private:
     TAvrSettings assembly_;
     TAvrSettings hilite_;
     TAvrDevice device_;
+    TProcessorProblem problem_;
 };

@@ -3,8 +3,9 @@
 
 #include <string_view>
 
-#include "AvrDevice.h"
+#include "AvrSettings.h"
 #include "ConfigForm.h"
+#include "IniFile.h"
 
 class TAvrConfigForm : public TConfigForm {
 public:

@@ -1,28 +1,9 @@
-// AVR settings and processor file.
+// AVR device descriptions.
 #include "AvrDevice.h"
 
 #include "Ansi.h"
-#include "OptionKeys.h"
-
-namespace {
-
-// In the order ASM_CONFIGURE writes them.
-const TOptionKey<TAvrSettings> kKeys[] = {
-    {"PROCTYPE", [](TAvrSettings& s, std::string_view v) { s.procType = ansi::upper(v); },
-     [](const TAvrSettings& s) { return s.procType; }},
-    {"PREDEFIO", [](TAvrSettings& s, std::string_view v) { s.predefIO = options::flagValue(v); },
-     [](const TAvrSettings& s) { return flagText(s.predefIO); }},
-    {"PREDEFBITIO", [](TAvrSettings& s, std::string_view v) { s.predefBitIO = options::flagValue(v); },
-     [](const TAvrSettings& s) { return flagText(s.predefBitIO); }},
-    {"PREDEFFLAGS", [](TAvrSettings& s, std::string_view v) { s.predefFlags = options::flagValue(v); },
-     [](const TAvrSettings& s) { return flagText(s.predefFlags); }},
-};
-
-} // namespace
-
-void TAvrSettings::parse(std::string_view text) { readOptionKeys(text, *this, kKeys); }
-
-std::string TAvrSettings::optionString() const { return writeOptionKeys(*this, kKeys); }
+#include "LabelList.h"
+#include "OptionString.h"
 
 std::string avrIoLabelSection(const TIniFile& file, const std::string& device)
 {
@@ -39,15 +20,18 @@ std::string avrOtherLabelSection(const TIniFile& file, const std::string& device
     return file.readString(device, "OtherLabels", device + "_OtherLabels");
 }
 
-// Entries that are no numbers (a fault of the file) are skipped.
-TAvrDevice avrDevice(const TIniFile& file, const std::string& name)
+TAvrDevice avrDevice(const TIniFile& file, const std::string& name, TProcessorProblem& problem)
 {
     TAvrDevice d;
     if (!file.hasSection(name))
         return d;
-    const int rom = file.readInteger(name, "ROMWordSize", -1);
-    if (rom > 0)
-        d.romWords = rom;
+    if (file.hasKey(name, "ROMWordSize")) {
+        const int rom = file.readInteger(name, "ROMWordSize", -1);
+        if (rom > 0)
+            d.romWords = rom;
+        else
+            problem.damaged(name, "ROMWordSize", file.readString(name, "ROMWordSize"));
+    }
     const std::string listText = file.readString(name, "UndefinedCmds");
     std::string_view list = listText;
     while (!list.empty()) {
@@ -66,36 +50,33 @@ TAvrDevice avrDevice(const TIniFile& file, const std::string& name)
         int number = 0;
         if (options::intValue(item, number) && number >= 1 && number <= kAvrCommandCount)
             d.levels[static_cast<std::size_t>(number)] = level;
+        else
+            problem.damaged(name, "UndefinedCmds", listText);
     }
-    for (const auto& [label, value] : file.entries(avrIoLabelSection(file, name))) {
+    const std::string ioSection = avrIoLabelSection(file, name);
+    for (const auto& [label, value] : file.entries(ioSection)) {
         int address = 0;
         if (options::intValue(value, address) && address >= 0 && address < 64)
             d.io.set(static_cast<std::size_t>(address));
+        else
+            problem.damaged(ioSection, label, value);
     }
     return d;
 }
 
 std::vector<std::pair<std::string, std::string>> avrLabels(const TIniFile& file, const TAvrSettings& s)
 {
-    std::vector<std::pair<std::string, std::string>> labels;
+    TLabelList list;
     if (s.predefIO) {
         for (const auto& [name, value] : file.entries(avrIoLabelSection(file, s.procType)))
-            labels.emplace_back(name, value);
+            list.add(name, value);
         for (const auto& [name, value] : file.entries(avrOtherLabelSection(file, s.procType)))
-            labels.emplace_back(name, value);
+            list.add(name, value);
     }
-    if (s.predefBitIO) {
-        for (const auto& [name, value] : file.entries(avrIoBitLabelSection(file, s.procType))) {
-            bool merged = false;
-            for (auto& entry : labels)
-                if (ansi::equalNoCase(entry.first, name)) {
-                    entry.second = value;
-                    merged = true;
-                }
-            if (!merged)
-                labels.emplace_back(name, value);
-        }
-    }
+    if (s.predefBitIO)
+        for (const auto& [name, value] : file.entries(avrIoBitLabelSection(file, s.procType)))
+            list.set(name, value);
+    std::vector<std::pair<std::string, std::string>> labels = list.take();
     if (s.predefFlags) {
         static const char* const kFlags[] = {"C", "Z", "N", "V", "S", "H", "T", "I"};
         for (int i = 0; i < 8; ++i)

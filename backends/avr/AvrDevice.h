@@ -1,5 +1,5 @@
-// Settings of the AVR back-end and the description of the chosen device, read from the processor
-// file TGT_AVR.PRC beside the library.
+// The description of the chosen AVR device, read from the processor file TGT_AVR.PRC beside the
+// library, and the device's predefined labels.
 #pragma once
 
 #include <array>
@@ -12,18 +12,8 @@
 #include <vector>
 
 #include "IniFile.h"
-
-class QWidget;
-
-struct TAvrSettings {
-    std::string procType = "GENERIC AVR"; // a device name of the file, upper case
-    bool predefIO = true;                  // I/O register names and the device's other labels
-    bool predefBitIO = false;              // I/O bit names
-    bool predefFlags = true;               // status flags C Z N V S H T I as 0..7
-
-    void parse(std::string_view options);
-    std::string optionString() const;
-};
+#include "AvrSettings.h"
+#include "ProcessorFile.h"
 
 constexpr int kAvrCommandCount = 113;
 constexpr uint8_t kAvrAllForms = 255;
@@ -37,7 +27,9 @@ struct TAvrDevice {
     TAvrDevice() { levels.fill(kAvrAllForms); }
 };
 
-TAvrDevice avrDevice(const TIniFile& file, const std::string& name);
+// The description of a device; an entry that is no number where one belongs (ROMWordSize, an item
+// of UndefinedCmds, an I/O address) is recorded in problem and skipped.
+TAvrDevice avrDevice(const TIniFile& file, const std::string& name, TProcessorProblem& problem);
 
 // Section names of a device's labels (the keys IOLabels, IOBitLabels, OtherLabels or their defaults).
 std::string avrIoLabelSection(const TIniFile& file, const std::string& device);
@@ -47,7 +39,5 @@ std::string avrOtherLabelSection(const TIniFile& file, const std::string& device
 // The predefined labels as upper-case NAME=value entries.
 std::vector<std::pair<std::string, std::string>> avrLabels(const TIniFile& file, const TAvrSettings& settings);
 
-// The options dialog in libOrbilDialogs.so.
-using TAvrDialog = bool (*)(TAvrSettings& settings, const std::string& options, const TIniFile& processorFile,
-                            QWidget* parent, int32_t language);
-constexpr const char* kAvrDialogEntry = "ORBIL_DIALOG_AVR";
+// TGT_AVR.PRC in the program directory, read once per process.
+const TProcessorFile& avrProcessorFile();

@@ -6,6 +6,13 @@
 ASM_EXPORT int32_t ASM_GETNEEDEDPARSERVERSION() { return theBackend().neededParserVersion(); }
 ASM_EXPORT void ASM_FAMILY(std::string& family) { family = theBackend().family(); }
 ASM_EXPORT void ASM_SETUPOPTIONS(const std::string& options) { theBackend().setupOptions(options); }
+ASM_EXPORT void ASM_GETSETUPERROR(std::string& text, int32_t language) { text = theBackend().setupError(language); }
+ASM_EXPORT void ASM_ENUMPROCESSORS(TStringList& names, TStringList& descriptions)
+{
+    names.clear();
+    descriptions.clear();
+    theBackend().listProcessors(names, descriptions);
+}
 ASM_EXPORT void ASM_PREPARE() {}
 ASM_EXPORT void ASM_SETUPEVALFUNCTION(TEvalFunction eval) { backend::setEvaluator(eval); }
 ASM_EXPORT void ASM_FILLCOMMANDLIST(TStringList& list) { theBackend().fillCommandList(list); }

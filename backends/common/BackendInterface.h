@@ -20,6 +20,11 @@ public:
 
     // The assembly copy of the settings.
     virtual void setupOptions(std::string_view options) = 0;
+    // What keeps the back-end from describing the processor of the last setupOptions(); empty when
+    // nothing does (language 1 = German).
+    virtual std::string setupError(int32_t /*language*/) const { return std::string(); }
+    // The processor types PROCTYPE takes, with the description the options dialog shows.
+    virtual void listProcessors(TStringList& names, TStringList& descriptions) const = 0;
     virtual void fillCommandList(TStringList& list) const = 0;
     virtual void fillPredefLabels(TStringList& list) const = 0;
     virtual void assemble(std::string& result, int32_t command, const TStringList& operands, uint8_t pass) = 0;

@@ -12,6 +12,13 @@ public:
     const char* syntaxRuleName() const override { return "TGT_48.SHR"; }
 
     void setupOptions(std::string_view options) override { assembly_.parse(options); }
+    void listProcessors(TStringList& names, TStringList& descriptions) const override
+    {
+        for (const TMcs48TypeName& type : kMcs48Types) {
+            names.add(type.name);
+            descriptions.add(type.description);
+        }
+    }
     void fillCommandList(TStringList& list) const override;
     void fillPredefLabels(TStringList&) const override {}
     void assemble(std::string& result, int32_t command, const TStringList& operands, uint8_t pass) override;

@@ -3,8 +3,8 @@
 
 TMcs48ConfigForm::TMcs48ConfigForm(QWidget* parent, int language) : TConfigForm(parent, language)
 {
-    for (const char* item : {"8039, 8035", "8048, 8748", "8049, 8749", "8021", "8022"})
-        ComboBox1->addItem(item);
+    for (const TMcs48TypeName& type : kMcs48Types)
+        ComboBox1->addItem(type.description);
     CheckBox1 = addCheckBox("Bedingte Spr\xFCnge \xFC" "ber Seitengrenzen", "Conditional jumps across page boundaries");
     CheckBox2 = addCheckBox("Direkte Daten mit #-Zeichen", "Direct data with # character");
 }

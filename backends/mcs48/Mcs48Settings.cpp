@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr const char* kTypeNames[] = {"8039", "8048", "8049", "8021", "8022"};
-
 // In the order ASM_CONFIGURE writes them.
 const TOptionKey<TMcs48Settings> kKeys[] = {
     {"PROCTYPE",
@@ -15,10 +13,10 @@ const TOptionKey<TMcs48Settings> kKeys[] = {
          const std::string name = ansi::upper(v);
          s.type = TMcs48Type::T8039; // any other name means 8039/8035
          for (int i = 1; i < 5; ++i)
-             if (name == kTypeNames[i])
+             if (name == kMcs48Types[i].name)
                  s.type = static_cast<TMcs48Type>(i);
      },
-     [](const TMcs48Settings& s) { return std::string(kTypeNames[static_cast<int>(s.type)]); }},
+     [](const TMcs48Settings& s) { return std::string(kMcs48Types[static_cast<int>(s.type)].name); }},
     {"CROSSPAGEJUMPS", [](TMcs48Settings& s, std::string_view v) { s.crossPageJumps = options::flagValue(v); },
      [](const TMcs48Settings& s) { return flagText(s.crossPageJumps); }},
     {"DIRDATAWITHNUMCH", [](TMcs48Settings& s, std::string_view v) { s.immediateNeedsHash = options::flagValue(v); },

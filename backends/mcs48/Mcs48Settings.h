@@ -10,6 +10,14 @@ class QWidget;
 // Processor types in the order of the options dialog.
 enum class TMcs48Type : uint8_t { T8039 = 0, T8048 = 1, T8049 = 2, T8021 = 3, T8022 = 4 };
 
+// The types in the order of TMcs48Type: the PROCTYPE value and the options dialog's text.
+struct TMcs48TypeName {
+    const char* name;
+    const char* description;
+};
+inline constexpr TMcs48TypeName kMcs48Types[] = {
+    {"8039", "8039, 8035"}, {"8048", "8048, 8748"}, {"8049", "8049, 8749"}, {"8021", "8021"}, {"8022", "8022"}};
+
 struct TMcs48Settings {
     TMcs48Type type = TMcs48Type::T8039;
     bool crossPageJumps = true;    // expand conditional jumps so that they reach any page

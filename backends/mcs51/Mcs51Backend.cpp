@@ -4,7 +4,6 @@
 #include "BackendFrame.h"
 #include "Mcs51Assembler.h"
 #include "DialogLibrary.h"
-#include "FilePaths.h"
 
 using namespace backend;
 
@@ -30,15 +29,10 @@ constexpr TErrorLetterText kMcs51Letters[] = {
      "RAM or SFR address is not available in the selected processor"},
 };
 
-// The processor file of the program directory (empty when there is none).
-TIniFile readMcs51ProcessorFile()
-{
-    TIniFile file;
-    const std::string path = paths::findFile(libraryDirectory() + "TGT_51.PRC");
-    if (!path.empty())
-        file.load(path);
-    return file;
-}
+constexpr const char* kListSection = "PROCTYPES";
+
+// The processor file of the program directory, read once.
+const TIniFile& processorFile() { return mcs51ProcessorFile().contents(); }
 
 } // namespace
 
@@ -47,10 +41,25 @@ std::string TMcs51Backend::versionText() const
     return "MCS51 assembler DLL v1.03 - Copyright (c) the Orbil developers";
 }
 
+const TProcessorFile& mcs51ProcessorFile()
+{
+    static const TProcessorFile file("TGT_51.PRC");
+    return file;
+}
+
 void TMcs51Backend::setupOptions(std::string_view options)
 {
     assembly_.parse(options);
-    processor_ = mcs51Processor(readMcs51ProcessorFile(), assembly_.procType);
+    problem_ = TProcessorProblem::check(mcs51ProcessorFile(), assembly_.procType, kListSection);
+    processor_ = mcs51Processor(processorFile(), assembly_.procType, problem_);
+}
+
+void TMcs51Backend::listProcessors(TStringList& names, TStringList& descriptions) const
+{
+    for (const auto& [name, text] : processorFile().entries(kListSection)) {
+        names.add(name);
+        descriptions.add(text);
+    }
 }
 
 void TMcs51Backend::fillCommandList(TStringList& list) const
@@ -63,7 +72,7 @@ void TMcs51Backend::fillCommandList(TStringList& list) const
 
 void TMcs51Backend::fillPredefLabels(TStringList& list) const
 {
-    for (const auto& [name, value] : mcs51Labels(readMcs51ProcessorFile(), assembly_))
+    for (const auto& [name, value] : mcs51Labels(processorFile(), assembly_))
         list.add(name + "=" + value);
 }
 
@@ -94,7 +103,7 @@ std::string TMcs51Backend::hiliteRegisters() const
     std::string list;
     for (const char* r : {"A", "C", "AB", "DPTR", "B", "R0", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "PC"})
         appendWord(list, r);
-    const TIniFile file = readMcs51ProcessorFile();
+    const TIniFile& file = processorFile();
     if (hilite_.sfrReserved)
         for (const auto& entry : file.entries(hilite_.procType + "_SFR"))
             appendWord(list, entry.first);
@@ -108,7 +117,7 @@ void TMcs51Backend::configure(std::string& options, THostApplication* app, int32
 {
     const auto dialog = dialogFunction<TMcs51Dialog>(kMcs51DialogEntry);
     TMcs51Settings chosen = assembly_;
-    if (!dialog || !dialog(chosen, options, readMcs51ProcessorFile(), app->parentWindow(), language))
+    if (!dialog || !dialog(chosen, options, processorFile(), app->parentWindow(), language))
         return;
     setupOptions(chosen.optionString());
     options = assembly_.optionString();

@@ -12,6 +12,8 @@ public:
     const char* syntaxRuleName() const override { return "TGT_51.SHR"; }
 
     void setupOptions(std::string_view options) override;
+    std::string setupError(int32_t language) const override { return problem_.message(language); }
+    void listProcessors(TStringList& names, TStringList& descriptions) const override;
     void fillCommandList(TStringList& list) const override;
     void fillPredefLabels(TStringList& list) const override;
     void assemble(std::string& result, int32_t command, const TStringList& operands, uint8_t pass) override;
@@ -30,4 +32,5 @@ private:
     TMcs51Settings assembly_;
     TMcs51Settings hilite_;
     TMcs51Processor processor_;
+    TProcessorProblem problem_;
 };

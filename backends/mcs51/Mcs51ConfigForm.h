@@ -5,7 +5,7 @@
 
 #include "ConfigForm.h"
 #include "IniFile.h"
-#include "Mcs51Processor.h"
+#include "Mcs51Settings.h"
 
 class TMcs51ConfigForm : public TConfigForm {
 public:

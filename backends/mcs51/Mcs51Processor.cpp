@@ -2,25 +2,8 @@
 #include "Mcs51Processor.h"
 
 #include "Ansi.h"
-#include "OptionKeys.h"
-
-namespace {
-
-// In the order ASM_CONFIGURE writes them.
-const TOptionKey<TMcs51Settings> kKeys[] = {
-    {"PROCTYPE", [](TMcs51Settings& s, std::string_view v) { s.procType = ansi::upper(v); },
-     [](const TMcs51Settings& s) { return s.procType; }},
-    {"SFRRESERVED", [](TMcs51Settings& s, std::string_view v) { s.sfrReserved = options::flagValue(v); },
-     [](const TMcs51Settings& s) { return flagText(s.sfrReserved); }},
-    {"BITRESERVED", [](TMcs51Settings& s, std::string_view v) { s.bitReserved = options::flagValue(v); },
-     [](const TMcs51Settings& s) { return flagText(s.bitReserved); }},
-};
-
-} // namespace
-
-void TMcs51Settings::parse(std::string_view text) { readOptionKeys(text, *this, kKeys); }
-
-std::string TMcs51Settings::optionString() const { return writeOptionKeys(*this, kKeys); }
+#include "LabelList.h"
+#include "OptionString.h"
 
 namespace {
 
@@ -39,38 +22,39 @@ int mapByte(const std::string& digits, std::size_t i)
 
 } // namespace
 
-TMcs51Processor mcs51Processor(const TIniFile& file, const std::string& name)
+TMcs51Processor mcs51Processor(const TIniFile& file, const std::string& name, TProcessorProblem& problem)
 {
+    // A map must be exactly its count of hexadecimal digits; anything else is a damaged file.
+    auto checkMap = [&](const char* section, const std::string& digits, std::size_t length) {
+        if (digits.size() != length || digits.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos)
+            problem.damaged(section, name, digits);
+    };
     TMcs51Processor p;
     const std::string ram = file.readString("RAMLOCATIONS", name, std::string(64, 'F'));
+    checkMap("RAMLOCATIONS", ram, 64);
     for (std::size_t i = 0; i < 32; ++i)
         for (int k = 0; k < 8; ++k)
             p.addresses[8 * i + k] = (mapByte(ram, i) >> (7 - k)) & 1;
     const std::string bits = file.readString("BITLOCATIONS", name, std::string(32, 'F'));
+    checkMap("BITLOCATIONS", bits, 32);
     for (std::size_t i = 0; i < 16; ++i)
         for (int k = 0; k < 8; ++k)
             p.bits[8 * i + k] = (mapByte(bits, i) >> k) & 1;
-    p.externalData = file.readInteger("MOVXAVAIL", name, 1) != 0;
+    int movx = 1;
+    if (file.hasKey("MOVXAVAIL", name) && !options::intValue(file.readString("MOVXAVAIL", name), movx))
+        problem.damaged("MOVXAVAIL", name, file.readString("MOVXAVAIL", name));
+    p.externalData = movx != 0;
     return p;
 }
 
 std::vector<std::pair<std::string, std::string>> mcs51Labels(const TIniFile& file, const TMcs51Settings& s)
 {
-    std::vector<std::pair<std::string, std::string>> labels;
+    TLabelList labels;
     if (s.sfrReserved)
         for (const auto& [name, value] : file.entries(s.procType + "_SFR"))
-            labels.emplace_back(name, value);
-    if (s.bitReserved) {
-        for (const auto& [name, value] : file.entries(s.procType + "_BIT")) {
-            bool replaced = false;
-            for (auto& entry : labels)
-                if (ansi::equalNoCase(entry.first, name)) {
-                    entry.second = value;
-                    replaced = true;
-                }
-            if (!replaced)
-                labels.emplace_back(name, value);
-        }
-    }
-    return labels;
+            labels.add(name, value);
+    if (s.bitReserved)
+        for (const auto& [name, value] : file.entries(s.procType + "_BIT"))
+            labels.set(name, value);
+    return labels.take();
 }

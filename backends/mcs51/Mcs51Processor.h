@@ -1,5 +1,5 @@
-// Settings of the MCS-51 back-end and the description of the chosen variant, read from the
-// processor file TGT_51.PRC beside the library.
+// The description of the chosen MCS-51 variant, read from the processor file TGT_51.PRC beside the
+// library, and its predefined labels.
 #pragma once
 
 #include <bitset>
@@ -10,17 +10,8 @@
 #include <vector>
 
 #include "IniFile.h"
-
-class QWidget;
-
-struct TMcs51Settings {
-    std::string procType = "GENERIC"; // a processor name of the file, upper case
-    bool sfrReserved = true;          // predefine the SFR names
-    bool bitReserved = true;          // predefine the SFR bit names
-
-    void parse(std::string_view options);
-    std::string optionString() const;
-};
+#include "Mcs51Settings.h"
+#include "ProcessorFile.h"
 
 // What the chosen variant implements.
 struct TMcs51Processor {
@@ -36,13 +27,12 @@ struct TMcs51Processor {
     }
 };
 
-TMcs51Processor mcs51Processor(const TIniFile& file, const std::string& name);
+// The description of a variant; a malformed map or flag of the variant is recorded in problem (and
+// read as the defaults say: a bad hexadecimal pair as FFh, a bad flag as available).
+TMcs51Processor mcs51Processor(const TIniFile& file, const std::string& name, TProcessorProblem& problem);
 // The variant's predefined labels as NAME=value entries: SFRs, then bits (a bit name replaces an
 // equally named SFR).
 std::vector<std::pair<std::string, std::string>> mcs51Labels(const TIniFile& file, const TMcs51Settings& settings);
 
-// The options dialog in libOrbilDialogs.so: the variants of the processor file, with the keys of an
-// options string applied; on OK stores the chosen settings and returns true.
-using TMcs51Dialog = bool (*)(TMcs51Settings& settings, const std::string& options, const TIniFile& processorFile,
-                              QWidget* parent, int32_t language);
-constexpr const char* kMcs51DialogEntry = "ORBIL_DIALOG_MCS51";
+// TGT_51.PRC in the program directory, read once per process.
+const TProcessorFile& mcs51ProcessorFile();

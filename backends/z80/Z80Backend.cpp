@@ -30,6 +30,14 @@ std::string TZ80Backend::versionText() const
 
 void TZ80Backend::setupOptions(std::string_view options) { assembly_.parse(options); }
 
+void TZ80Backend::listProcessors(TStringList& names, TStringList& descriptions) const
+{
+    for (const TZ80TypeName& type : kZ80Types) {
+        names.add(type.name);
+        descriptions.add(type.description);
+    }
+}
+
 void TZ80Backend::fillCommandList(TStringList& list) const
 {
     for (const TZ80Instruction* i : z80Mnemonics(assembly_))

@@ -12,6 +12,7 @@ public:
     const char* syntaxRuleName() const override { return "TGT_Z80.SHR"; }
 
     void setupOptions(std::string_view options) override;
+    void listProcessors(TStringList& names, TStringList& descriptions) const override;
     void fillCommandList(TStringList& list) const override;
     void fillPredefLabels(TStringList& list) const override;
     void assemble(std::string& result, int32_t command, const TStringList& operands, uint8_t pass) override;

@@ -4,8 +4,8 @@
 
 TZ80ConfigForm::TZ80ConfigForm(QWidget* parent, int language) : TConfigForm(parent, language)
 {
-    for (const char* item : {"Z80 CPU", "HD64180/Z64180", "Z80180/Z8L180/Z8S180"})
-        ComboBox1->addItem(item);
+    for (const TZ80TypeName& type : kZ80Types)
+        ComboBox1->addItem(type.description);
     CheckBox1 = addCheckBox("Erweiterte Syntax", "Enhanced sntax");
     CheckBox2 = addCheckBox("Undokumentierte Befehle", "Undocumented instructions");
     CheckBox3 = addCheckBox("On-Chip I/O Register vordef.", "On-chip I/O registers predef.");

@@ -5,17 +5,15 @@
 
 namespace {
 
-constexpr const char* kTypeNames[] = {"Z80CPU", "HD64180", "Z80180"};
-
 // In the order ASM_CONFIGURE writes them.
 const TOptionKey<TZ80Settings> kKeys[] = {
     {"PROCTYPE",
      [](TZ80Settings& s, std::string_view v) {
          for (int i = 0; i < 3; ++i)
-             if (v == kTypeNames[i])
+             if (v == kZ80Types[i].name)
                  s.type = static_cast<TZ80Type>(i); // any other value leaves the type unchanged
      },
-     [](const TZ80Settings& s) { return std::string(kTypeNames[static_cast<int>(s.type)]); }},
+     [](const TZ80Settings& s) { return std::string(kZ80Types[static_cast<int>(s.type)].name); }},
     {"PREDEFIO", [](TZ80Settings& s, std::string_view v) { s.predefIO = predefIoValue(v); },
      [](const TZ80Settings& s) { return std::to_string(s.predefIO); }},
     {"EXTENDEDSYNTAX", [](TZ80Settings& s, std::string_view v) { s.extendedSyntax = options::flagValue(v); },

@@ -9,6 +9,14 @@ class QWidget;
 
 enum class TZ80Type { Z80CPU = 0, HD64180 = 1, Z80180 = 2 };
 
+// The processor types in the order of TZ80Type: the PROCTYPE value and the options dialog's text.
+struct TZ80TypeName {
+    const char* name;
+    const char* description;
+};
+inline constexpr TZ80TypeName kZ80Types[] = {
+    {"Z80CPU", "Z80 CPU"}, {"HD64180", "HD64180/Z64180"}, {"Z80180", "Z80180/Z8L180/Z8S180"}};
+
 struct TZ80Settings {
     TZ80Type type = TZ80Type::Z80CPU;
     bool extendedSyntax = true;
