@@ -2,40 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/wait.h>
 
-#include "TestSupport.h"
+#include "ToolRun.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-const std::string kTool = std::string(ORBIL_BIN_DIR) + "orbil-asm";
-const std::string kBackend = std::string(ORBIL_TEST_BACKEND_DIR) + "TGT_TEST.so";
-
-struct TToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
-
-TToolRun runTool(const std::string& args, const TTempDir& dir, const std::string& tool = kTool)
-{
-    const std::string out = dir.file(".stdout"), err = dir.file(".stderr");
-    const int raw = std::system((quoted(tool) + " " + args + " >" + quoted(out) + " 2>" + quoted(err)).c_str());
-    TToolRun r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = readFile(out);
-    r.err = readFile(err);
-    fs::remove(out);
-    fs::remove(err);
-    return r;
-}
-
-std::string withBackend(const std::string& args) { return "--backend " + quoted(kBackend) + " " + args; }
-
-} // namespace
 
 TEST(Cli, UsageProblemsExitWithTwo)
 {
@@ -129,4 +99,54 @@ TEST(Cli, ListCpusShowsTheBackEndsBesideTheProgram)
     const TToolRun r = runTool("--list-cpus", dir, dir.file("orbil-asm"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "TGT_TEST.so      Test\n");
+}
+
+TEST(Cli, VersionAndProcessorTypes)
+{
+    TTempDir dir;
+    const TToolRun version = runTool("--version", dir);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("orbil-asm ", 0), 0u) << version.out;
+    const TToolRun z80 = runTool("--cpu z80 --list-devices", dir);
+    EXPECT_EQ(z80.status, 0);
+    EXPECT_EQ(z80.out, "Z80CPU               Z80 CPU\nHD64180              HD64180/Z64180\n"
+                       "Z80180               Z80180/Z8L180/Z8S180\n");
+    const TToolRun avr = runTool("--cpu avr --list-devices", dir);
+    EXPECT_EQ(avr.status, 0);
+    EXPECT_EQ(avr.out.rfind("Generic AVR ", 0), 0u) << avr.out;
+    EXPECT_NE(avr.out.find("\nATmega8 "), std::string::npos) << avr.out;
+    EXPECT_NE(runTool("--cpu 8051 --list-devices", dir).out.find("\nAT89C2051 "), std::string::npos);
+}
+
+// A processor the processor file does not describe stops the run before it starts: without its
+// description every device limit would be dropped without a word.
+TEST(Cli, UnknownProcessorOrDamagedProcessorFileIsASetUpFailure)
+{
+    TTempDir dir;
+    writeFile(dir.file("a.asm"), " NOP\n");
+    const TToolRun unknown = runTool("--cpu avr --asm-options 'PROCTYPE=ATmega9;' " + quoted(dir.file("a.asm")), dir);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err, "orbil-asm: back-end TGT_AVR.so: Processor description missing or damaged: processor "
+                           "ATMEGA9 is not listed in " + std::string(ORBIL_BIN_DIR) + "TGT_AVR.PRC "
+                           "(--list-devices lists the processor types)\n");
+    EXPECT_FALSE(fileExists(dir.file("a.ERR")));
+
+    // A program directory of its own, with a damaged and then without a processor file.
+    TTempDir program;
+    for (const char* f : {"orbil-asm", "libParser.so", "TGT_AVR.so", "TGT_51.so"})
+        fs::copy_file(std::string(ORBIL_BIN_DIR) + f, program.file(f));
+    writeFile(program.file("tgt_avr.prc"), "[DEVICES]\nATtiny1=ATtiny1\n[ATtiny1]\nROMWordSize=512\n"
+                                           "UndefinedCmds=1,2,nine\n");
+    const std::string tool = program.file("orbil-asm");
+    const TToolRun damaged = runTool("--cpu avr --asm-options 'PROCTYPE=ATtiny1;' " + quoted(dir.file("a.asm")), dir, tool);
+    EXPECT_EQ(damaged.status, 2);
+    EXPECT_NE(damaged.err.find("processor ATTINY1: entry UndefinedCmds=1,2,nine in section [ATTINY1] of " +
+                               program.file("tgt_avr.prc") + " is damaged"),
+              std::string::npos)
+        << damaged.err;
+    const TToolRun missing = runTool("--lang de --cpu 8051 " + quoted(dir.file("a.asm")), dir, tool);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("Prozessordatei " + program.file("TGT_51.PRC") + " nicht gefunden (Prozessor GENERIC)"),
+              std::string::npos)
+        << missing.err;
 }
