@@ -21,3 +21,12 @@ TEST(Ansi, Utf8)
 {
     EXPECT_EQ(ansi::toUtf8("Gr\xF6\xDF" "e \x80"), "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC");
 }
+
+TEST(Ansi, FromUtf8)
+{
+    // Windows-1252 letters, the euro sign in the 80h..9Fh row, a character it lacks, broken UTF-8.
+    EXPECT_EQ(ansi::fromUtf8("/home/j\xC3\xBCrgen/\xE2\x82\xAC"), "/home/j\xFCrgen/\x80");
+    EXPECT_EQ(ansi::fromUtf8("\xE2\x86\x92 x"), "? x");
+    EXPECT_EQ(ansi::fromUtf8("ab\xFC" "c\xC3"), "ab\xFC" "c\xC3");
+    EXPECT_EQ(ansi::fromUtf8(ansi::toUtf8("Gr\xF6\xDF" "e")), "Gr\xF6\xDF" "e");
+}

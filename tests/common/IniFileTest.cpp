@@ -35,3 +35,33 @@ TEST(IniFile, WritesInAStableOrder)
     EXPECT_FALSE(again.load(dir.file("missing.ini")));
     EXPECT_TRUE(again.sectionNames().empty());
 }
+
+TEST(IniFile, LookupsAfterChangesAndRepeatedKeys)
+{
+    TIniFile ini;
+    ini.parse("[A]\nk=first\nK=second\n[B]\nx=1\n[C]\ny=2\n");
+    EXPECT_EQ(ini.readString("a", "k"), "first"); // the first of equal keys counts
+    EXPECT_EQ(ini.entries("A").size(), 2u);
+    ini.eraseSection("b");
+    EXPECT_FALSE(ini.hasSection("B"));
+    EXPECT_EQ(ini.readString("C", "Y"), "2");
+    ini.writeString("c", "z", "3");
+    ini.writeString("D", "w", "4");
+    EXPECT_EQ(ini.readString("C", "z"), "3");
+    EXPECT_EQ(ini.sectionNames(), (std::vector<std::string>{"A", "C", "D"}));
+}
+
+TEST(IniFile, SaveNeverLeavesAPartialFile)
+{
+    TTempDir dir;
+    TIniFile ini;
+    ini.writeString("S", "k", "v");
+    std::filesystem::create_directories(dir.file("taken.ini"));
+    EXPECT_FALSE(ini.save(dir.file("taken.ini")));
+    EXPECT_FALSE(ini.save(dir.file("no/such/folder/a.ini")));
+    EXPECT_TRUE(ini.save(dir.file("a.ini")));
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        ++files;
+    EXPECT_EQ(files, 2u); // a.ini and the folder: no temporary file stays
+}
