@@ -29,7 +29,7 @@ findings=$build/fuzz-findings
 dict=$root/tests/fuzz/orbil.dict
 
 # name:weight; the whole engine gets half of the time.
-targets=(fuzz_assembly:2 fuzz_backends:2 fuzz_line_splitter:1 fuzz_expression:1)
+targets=(fuzz_assembly:2 fuzz_backends:2 fuzz_line_splitter:1 fuzz_expression:1 fuzz_processor_file:1)
 weights=0
 for t in "${targets[@]}"; do weights=$((weights + ${t##*:})); done
 

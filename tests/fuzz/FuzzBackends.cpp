@@ -98,16 +98,29 @@ void checkResult(const std::string& result, const std::string& line)
 
 } // namespace
 
+// The back-end and option set of the previous input: set up again only when they change, as the
+// engine does between runs (the libraries stay loaded for the whole fuzzing run).
+struct TCurrentSetup {
+    int choice = -1;
+    std::size_t commandCount = 0;
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 3)
         return 0;
     TContext& context = TContext::instance();
+    static TCurrentSetup current;
     TBackendUnderTest& b = backends[(data[0] >> 2) % 4];
-    b.setupOptions(b.options[data[0] & 3]);
-    TStringList commands;
-    b.fillCommands(commands);
-    const int32_t command = 1 + static_cast<int32_t>(data[1] % (commands.count() + 3));
+    const int choice = data[0] & 15;
+    if (choice != current.choice) {
+        b.setupOptions(b.options[data[0] & 3]);
+        TStringList commands;
+        b.fillCommands(commands);
+        current.choice = choice;
+        current.commandCount = commands.count();
+    }
+    const int32_t command = 1 + static_cast<int32_t>(data[1] % (current.commandCount + 3));
     const uint8_t pass = (data[2] & 1) ? 2 : 1;
     context.eval.setDollar((data[2] >> 1) * 0x101);
 
