@@ -8,26 +8,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "HiliteClasses.h"
 #include "ParserSymbolChars.h"
-
-namespace hilite {
-// Class codes, one per character.
-enum : uint8_t {
-    kPlain = 0,
-    kLineNumber = 1,
-    kSymbol = 2,
-    kDirective = 3,
-    kInstruction = 4,
-    kMacroCall = 5,
-    kOperator = 6,
-    kNumber = 7,
-    kString = 8,
-    kCondition = 9,
-    kRegister = 10,
-    kComment = 11,
-    kUnknownSymbol = 14,
-};
-} // namespace hilite
 
 // A word list: " WORD WORD " text as the back-ends deliver it, and a set for lookups.
 class TWordList {

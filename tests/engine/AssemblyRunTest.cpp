@@ -173,3 +173,22 @@ TEST(AssemblyRun, NoSearchWithoutASearchAddress)
     EXPECT_EQ(r.bin, std::string(1, '\0'));
     PARSER_CLEAR();
 }
+
+TEST(AssemblyRun, IncludeBinaryLargerThanOneReadBlock)
+{
+    // 200001 bytes in a segment of 16-bit words: copied in blocks, one fill byte at the very end,
+    // one warning for it, the checksum over every byte.
+    TTempDir data;
+    std::string blob;
+    uint32_t sum = 0;
+    for (int i = 0; i < 200001; ++i) {
+        blob.push_back(static_cast<char>(i * 13 + i / 256));
+        sum += static_cast<uint8_t>(blob.back());
+    }
+    writeFile(data.file("blob.bin"), blob);
+    TRunResult r = runSource(" INCLUDEBINARY \"" + data.file("blob.bin") + "\"\n CHKSUM\n", "WARNINGS=1;", "TGT_TESTW2.so");
+    EXPECT_EQ(r.errLines(), lines({"1 W 1003 1 0 $DIR/main.asm", "2 W 1003 1 0 $DIR/main.asm", "2 O 1002 0 0 ?"}));
+    const std::string chk{static_cast<char>(sum & 0xFF), static_cast<char>((sum >> 8) & 0xFF)};
+    EXPECT_EQ(r.bin, blob + std::string(1, '\0') + chk);
+    PARSER_CLEAR();
+}
