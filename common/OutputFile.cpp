@@ -57,6 +57,7 @@ bool TOutFile::create(const std::string& path)
     path_ = path;
     error_.clear();
     failed_ = false;
+    committed_ = false;
     written_ = 0;
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
@@ -151,7 +152,8 @@ bool TOutFile::commit()
         error_ = reason(error);
     }
     temporary_.clear();
-    return error == 0;
+    committed_ = error == 0;
+    return committed_;
 }
 
 void TOutFile::abandon()

@@ -36,6 +36,8 @@ public:
     // Drops the temporary file; the old output stays.
     void abandon();
 
+    // The last commit() put a file into place.
+    bool committed() const { return committed_; }
     const std::string& path() const { return path_; }
     const std::string& temporaryPath() const { return temporary_; }
     // The system's reason for the last failure ("No space left on device").
@@ -50,5 +52,6 @@ private:
     std::string error_;
     std::FILE* file_ = nullptr;
     bool failed_ = false;
+    bool committed_ = false;
     int64_t written_ = 0;
 };

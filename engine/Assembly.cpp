@@ -285,6 +285,9 @@ void TAssembly::finishRun(TASMSpecialInfo& info)
     if (labels_.exists())
         labels_.discard();
     results_.finish();
+    // A listing or label table that could not be written is not there for the host to open.
+    info.ListingWritten = info.ListingWritten && lstFile_.committed() ? 1 : 0;
+    info.LabelTableWritten = info.LabelTableWritten && tabFile_.committed() ? 1 : 0;
     info.ErrorsReported = results_.errors();
     info.WarningsReported = results_.warnings();
     const TSegment* first = segments_.first();

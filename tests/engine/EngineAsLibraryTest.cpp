@@ -109,6 +109,15 @@ TEST(EngineAsLibrary, ResultLinesReachTheHostAlsoWithoutAResultFile)
     EXPECT_EQ(lineList(lines), "0 E 113 0 0 " + dir.file("main.ERR") + "\tIs a directory\n2 C 0 2 0 " + main +
                                    "\tECHO: hello \n2 E 52 3 0 " + main + "\n");
     EXPECT_EQ(again.ErrorsReported, 2);
+
+    // A listing that cannot be written is not reported as written.
+    std::filesystem::create_directory(dir.file("main.LST"));
+    ASSERT_EQ(PARSER_SETUP(kAllOff + "LISTING=1;LABELTAB=1;", "", "TGT_TEST.so", "", &host), 0);
+    TASMSpecialInfo listed;
+    PARSER_ASSEMBLE(dir.file("main.asm"), &host, 0, &listed);
+    EXPECT_EQ(listed.ListingWritten, 0);
+    EXPECT_EQ(listed.LabelTableWritten, 1);
+    EXPECT_TRUE(fileExists(dir.file("main.TAB")));
     PARSER_CLEAR();
 }
 
