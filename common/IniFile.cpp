@@ -64,18 +64,25 @@ void TIniFile::parse(std::string_view text)
     }
 }
 
-bool TIniFile::save(const std::string& path) const
+bool TIniFile::save(const std::string& path, std::string* error) const
 {
     TOutFile out;
-    if (!out.create(path))
+    if (!out.create(path)) {
+        if (error)
+            *error = out.error();
         return false;
+    }
     for (const TSection& s : sections_) {
         out.writeLine("[" + s.name + "]");
         for (const TEntry& e : s.entries)
             out.writeLine(e.first + "=" + e.second);
         out.writeLine("");
     }
-    return out.commit();
+    if (out.commit())
+        return true;
+    if (error)
+        *error = out.error();
+    return false;
 }
 
 const TIniFile::TSection* TIniFile::find(std::string_view section) const

@@ -18,8 +18,8 @@ public:
     bool load(const std::string& path);
     void parse(std::string_view text);
     // Writes the sections in their order with CR LF line ends; the old file is replaced only when
-    // the new one was written completely. False when it cannot be written.
-    bool save(const std::string& path) const;
+    // the new one was written completely. False when it cannot be written (error: the reason).
+    bool save(const std::string& path, std::string* error = nullptr) const;
 
     bool hasSection(std::string_view section) const;
     bool hasKey(std::string_view section, std::string_view key) const;

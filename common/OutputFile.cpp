@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -55,10 +57,17 @@ bool TOutFile::create(const std::string& path)
 {
     abandon();
     path_ = path;
+    target_ = path;
     error_.clear();
     failed_ = false;
     committed_ = false;
     written_ = 0;
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(path.c_str(), resolved))
+            target_ = resolved;
+    }
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) {
@@ -70,7 +79,7 @@ bool TOutFile::create(const std::string& path)
         error_ = reason(errno);
         return false;
     }
-    const int fd = createTemporary(path, temporary_);
+    const int fd = createTemporary(target_, temporary_);
     if (fd < 0) {
         error_ = reason(errno);
         temporary_.clear();
@@ -130,7 +139,7 @@ bool TOutFile::flush()
     return file_ != nullptr;
 }
 
-bool TOutFile::commit()
+bool TOutFile::commit(bool durable)
 {
     if (failed_) {
         failed_ = false; // told once
@@ -143,10 +152,21 @@ bool TOutFile::commit()
     int error = 0;
     if (std::fflush(f) != 0 || std::ferror(f))
         error = errno ? errno : EIO;
+    if (durable && error == 0 && ::fsync(::fileno(f)) != 0)
+        error = errno;
     if (std::fclose(f) != 0 && error == 0)
         error = errno ? errno : EIO;
-    if (error == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0)
+    if (error == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0)
         error = errno;
+    if (durable && error == 0) {
+        // The rename itself reaches the disk with the folder.
+        const std::string dir = paths::directoryOf(target_);
+        const int folder = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
+    }
     if (error != 0) {
         ::unlink(temporary_.c_str());
         error_ = reason(error);

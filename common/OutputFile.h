@@ -1,5 +1,6 @@
 // A file that replaces its old version only as a whole: written under a temporary name in its
-// folder and renamed into place when every write and the close succeeded. The output files of a run
+// folder and renamed into place when every write and the close succeeded. A symbolic link stays a
+// link: the file it names is replaced. The output files of a run
 // and the files the programs save use it, so a failure never leaves a partial file behind or passes
 // an old one off as new.
 #pragma once
@@ -32,7 +33,8 @@ public:
     // Closes the file and renames it over the output name. False when a write, the close or the
     // rename failed; the temporary file is then removed and the old output stays untouched. A file
     // that was never created commits nothing and reports nothing (create() told its failure).
-    bool commit();
+    // durable: the bytes reach the disk before the rename (sources the user saves).
+    bool commit(bool durable = false);
     // Drops the temporary file; the old output stays.
     void abandon();
 
@@ -48,6 +50,7 @@ private:
     void fail(int errorNumber);
 
     std::string path_;
+    std::string target_; // where the file goes: the path, or the file a symbolic link names
     std::string temporary_;
     std::string error_;
     std::FILE* file_ = nullptr;

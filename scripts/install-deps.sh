@@ -6,12 +6,16 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make         # compiler and build
   clang libclang-rt-dev              # fuzzing (libFuzzer) and sanitizer runtimes
-  qt6-base-dev                       # the windows (Qt 6 Widgets)
+  qt6-base-dev qt6-svg-dev           # the windows (Qt 6 Widgets) and their SVG icons
+  qt6-qpa-plugins                    # Qt's X11 platform plugin, for the IDE on a desktop
   libgtest-dev libbenchmark-dev      # unit tests and micro-benchmarks
   python3                            # test and benchmark scripts
   pasmo z80asm as31 avra binutils-avr d52  # independent assemblers and a disassembler the machine
                                            # code of the back-ends is checked against
   fonts-dejavu-core                  # fonts the windows are drawn with
+  xvfb xdotool openbox imagemagick   # the IDE's end-to-end tests: a virtual display, input,
+  x11-xkb-utils dbus at-spi2-core    # a window manager, screenshots, the keyboard layout and
+  python3-pyatspi                    # the accessibility tree
 )
 
 missing=()

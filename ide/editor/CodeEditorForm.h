@@ -1,0 +1,184 @@
+// The editor window: one tab per open file, the self-drawn text area with its scroll bars and the
+// status bar. It keeps the caret and selection of the current file, moves them by keys and mouse,
+// opens, saves and backs up files, and reverts undo groups.
+#pragma once
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "EditDataEntry.h"
+
+class QFrame;
+class QSplitter;
+class THostApplication;
+class TLocalOptions;
+class TEditorPaintBox;
+
+// A file operation that failed, with the message for the user (the caller shows it).
+class EEditorFileError : public std::runtime_error {
+public:
+    explicit EEditorFileError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+class TCodeEditForm : public QWidget {
+public:
+    TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWidget* parent = nullptr);
+    ~TCodeEditForm() override;
+
+    // --- what the main window connects (all optional)
+    // Refreshes the enabled states of the main window's actions.
+    std::function<void()> onUpdateActionStates;
+    // The undo action's caption and enabled state.
+    std::function<void(const QString& caption, bool enabled)> onUndoAction;
+    // Whether the open project holds a file.
+    std::function<bool(const QString& path)> projectContains;
+    // The open dialog "Datei öffnen" with a preset name; the chosen file or empty.
+    std::function<QString(const QString& preset)> chooseFileToOpen;
+    // Whether an assembly run is in progress (commands that could interfere do nothing).
+    std::function<bool()> assemblyRunning;
+
+    // --- tabs and files
+    int TabCount() const { return static_cast<int>(entries_.size()); }
+    int CurrentIndex() const;
+    TEditDataEntry* Current() const;
+    TEditDataEntry* Entry(int index) const;
+    void ActivateTab();
+    void SelectTab(int index);
+    // Reload modes of OpenFile: only activate an open copy, always reload it, reload a modified
+    // copy after asking.
+    enum TReloadMode { kActivate = 0, kReload = 1, kAskReload = 2 };
+    void OpenFile(const QString& name, bool isAssembler, TReloadMode mode);
+    void SaveCurrent(const QString& name);
+    void SaveNamed(const QString& oldName, const QString& newName);
+    void SaveTabInPlace(int index);
+    void AutosaveTab(int index);
+    void OpenFileAtCursor();
+    void CloseCurrent();
+    void CloseNamed(const QString& name);
+    bool IsOpen(const QString& name) const { return IndexOfFile(name) >= 0; }
+    int IndexOfFile(const QString& name) const;
+    const TEditDataEntry* LinesOfFile(const QString& name) const;
+    bool IsModifiedFile(const QString& name) const;
+    QString FileNameAt(int index) const;
+    QString CurrentFileName() const;
+    bool CurrentModified() const;
+
+    // --- caret and selection
+    void UpdateActionStates();
+    void UpdateCaret();
+    void ScrollCaretIntoView();
+    void BeginSelection();
+    void ClearSelection();
+    void DropEmptySelection();
+    void ToggleOverwrite();
+    void SelectAll();
+    bool SelectionContains(int x, int y) const;
+    // Navigation keys (arrows, Home, End, PageUp, PageDown, Tab with Ctrl) with their modifiers.
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Reverts the newest undo group of the current file.
+    void Undo();
+
+    // --- text changes with their undo steps
+    // Deletes from (sl, sc) up to (el, ec) of the current file: a base step that changes the first
+    // line, linked steps that delete every further line from the last upwards. The caret goes to
+    // the start.
+    void DeleteRange(int sl, int sc, int el, int ec, TUndoKind kind = ukDelete);
+    // Inserts lines of text at (line, col), a gap beyond the line end filled with blanks: a base step
+    // that deletes the line, linked steps that insert every line. The caret goes after the text.
+    void InsertText(int line, int col, const std::vector<std::string>& lines, TUndoKind kind = ukInsert);
+
+    // --- settings and layout
+    void ApplySettings();
+    const TLocalOptions& Settings() const { return settings_; }
+    THostApplication* Host() const { return app_; }
+    int LineHeight() const { return lineHeight_; }
+    int CharWidth() const { return charWidth_; }
+    int GutterWidth() const { return gutterWidth_; }
+    bool OverwriteMode() const { return overwriteMode_; }
+    int HighlightLine = -1;
+    bool HighlightIsError = true;
+    // Whether the current file's lines get the symbol check mark (project file, SymbolCheck on).
+    bool SymbolMarking() const;
+    const QString& UndoCaption() const { return undoCaption_; }
+    bool UndoEnabled() const { return undoEnabled_; }
+    // Painting restarts the idle count of the redraw timer.
+    void ResetIdleTicks();
+
+    // --- mouse (from the text area)
+    void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
+    void PaintBox1MouseMove(int x, int y, bool buttonHeld);
+    void PaintBox1MouseUp();
+    void PaintBox1DblClick(int x, int y);
+    void PaintBox1Wheel(int steps);
+    void PaintBoxFocusChanged(bool focused);
+    bool DragActive() const { return dragActive_; }
+    int DropLine() const { return dropLine_; }
+    int DropCol() const { return dropCol_; }
+
+    QTabBar* TabControl1;
+    QFrame* Panel1;
+    TEditorPaintBox* PaintBox1;
+    QScrollBar* ScrollBar1; // columns
+    QScrollBar* ScrollBar2; // lines
+    QStatusBar* StatusBar1;
+    QLabel* StatusPanels[3];
+    QSplitter* Splitter1;
+    QTimer* Timer1;          // mouse-scroll repeat
+    QTimer* RedrawTimer;     // idle repaint
+    QTimer* AutosaveTimer;   // one minute
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void TabControl1Change();
+    void ScrollBar1Change(int value);
+    void ScrollBar2Change(int value);
+    void Panel1Resize();
+    void Timer1Timer();
+    void RedrawTimerTimer();
+    void AutosaveTimerTimer();
+    void setScrollRanges();
+    void setGutterWidth();
+    void prepareColouring();
+    std::unique_ptr<TEditDataEntry> newEntry();
+    void loadInto(TEditDataEntry& entry, const QString& name);
+    void setStatus(int panel, const QString& text);
+    // Column and line under a point of the text area (clamped).
+    void positionAt(int x, int y, int& col, int& line) const;
+    void repaintRows(int fromLine, int toLine);
+    void moveCaretTo(int line, int col);
+    void trackLine(const TEditDataEntry& e, const std::string& newText, const std::string& oldText);
+
+    TLocalOptions& settings_;
+    THostApplication* app_;
+    std::vector<std::unique_ptr<TEditDataEntry>> entries_;
+    int lineHeight_ = 16;
+    int charWidth_ = 8;
+    int gutterWidth_ = 5;
+    bool overwriteMode_ = false;
+    int unnamedCount_ = 0;
+    bool mouseDown_ = false;
+    bool dragActive_ = false;
+    int dropCol_ = 0, dropLine_ = 0;
+    int lastMouseX_ = 0, lastMouseY_ = 0;
+    int idleTicks_ = 0;
+    QString undoCaption_;
+    bool undoEnabled_ = false;
+    bool updatingScrollBars_ = false;
+    bool destroying_ = false;
+};

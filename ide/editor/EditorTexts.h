@@ -1,0 +1,42 @@
+// Every text the editor shows of its own (UTF-8).
+#pragma once
+
+namespace edtext {
+// Undo.
+inline constexpr const char* kUndo = "&Rückgängig";
+inline constexpr const char* kUndoStepNames[] = {
+    ": Eingabe", ": Zeichen löschen", ": Einfügen", ": Löschen", ": Einrückung",
+    ": Einrückung", ": Ersetzen", ": ANSI-OEM", ": OEM-ANSI",
+};
+inline constexpr const char* kUndoCaption = "Undo";
+inline constexpr const char* kUndoNoMemory =
+    "Nicht genügend freier Speicher, um Rückgängig-Informationen zu sichern. DIe Rückgängig-Funktion wird deaktiviert";
+// Status bar.
+inline constexpr const char* kModified = "Geändert";
+inline constexpr const char* kOverwrite = "Überschreiben";
+inline constexpr const char* kInsert = "Einfügen";
+inline constexpr const char* kAutosaveImpossible = "Automatische Sicherung nicht möglich - Kein Dateiname vorhanden";
+inline constexpr const char* kAutosaved = "Automatisch gesichert als «%1»";
+// Files.
+inline constexpr const char* kOpenCaption = "Datei öffnen";
+inline constexpr const char* kReloadQuestion =
+    "Die Datei «%1» ist bereits im Editor geöffnet und wurde verändert. "
+    "Sollen diese Änderungen verworfen und die Datei neu von Platte geladen werden?";
+inline constexpr const char* kWriteFailed = "Fehler beim Schreiben der Datei «%1».";
+inline constexpr const char* kStagingFailed =
+    "Fehler beim temporären Sichern der Datei «%1».\rEventuell ist das Laufwerk voll oder schreibgeschützt.";
+inline constexpr const char* kReadFailed = "Fehler beim Lesen der Datei «%1»: %2";
+inline constexpr const char* kSaveCaption = "Datei speichern";
+inline constexpr const char* kAutosaveCaption = "Automatische Sicherung";
+inline constexpr const char* kAutosaveFailed = "Fehler beim automatischen Sichern der Datei «%1»: %2";
+inline constexpr const char* kOpenAtCursor = "&Datei am Cursor öffnen";
+// Accessible names of the window's parts.
+inline constexpr const char* kEditorWindow = "Editor";
+inline constexpr const char* kTabs = "Geöffnete Dateien";
+inline constexpr const char* kTextArea = "Quelltext";
+inline constexpr const char* kHorizontalScroll = "Spalten";
+inline constexpr const char* kVerticalScroll = "Zeilen";
+inline constexpr const char* kStatusPosition = "Position";
+inline constexpr const char* kStatusModified = "Änderungsstatus";
+inline constexpr const char* kStatusMode = "Eingabemodus";
+} // namespace edtext

@@ -1,0 +1,475 @@
+// The settings file of the IDE.
+#include "GlobalOptionsUnit.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <cstdlib>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "HostApplication.h"
+#include "OptionString.h"
+#include "ParserExports.h"
+#include "QtAnsi.h"
+
+const std::array<const char*, kTextElementCount> kTextElementNames = {
+    "Normaler Text",
+    "Zeilennummern",
+    "Labels/Symbole",
+    "Pseudobefehle",
+    "Assemblerbefehle",
+    "Macros",
+    "Operatoren",
+    "Zahlen",
+    "Zeichenketten",
+    "Sprungbedingungen",
+    "Register",
+    "Kommentare",
+    "Zeile mit Fehler",
+    "Zeile mit Warnung",
+    "Markiertes Symbol",
+    "Fehler im Meldungsfenster",
+    "Warnung im Meldungsfenster",
+    "Hinweis im Meldungsfenster",
+    "Markierung/Ausgewählter Text",
+    "Vertikale Trennlinie",
+    "Hilfefenster: Text",
+    "Hilfefenster: Querverweis",
+};
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kBlue = 0xFF0000; // colour values are 0x00BBGGRR
+
+// Values are read as UTF-8 when they are valid UTF-8 (files written here) and as Windows-1252
+// otherwise (files written on the system the settings come from); they are written as UTF-8, so
+// no file name is ever lost to a code page.
+QString decodeValue(const std::string& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return utf8.hasError() ? fromAnsi(bytes) : text;
+}
+
+std::string encodeValue(const QString& text) { return text.toStdString(); }
+
+struct TIntKey {
+    const char* section;
+    const char* key;
+    int TLocalOptions::*field;
+};
+struct TBoolKey {
+    const char* section;
+    const char* key;
+    bool TLocalOptions::*field;
+};
+struct TStringKey {
+    const char* section;
+    const char* key;
+    QString TLocalOptions::*field;
+    bool quoted; // written between double quotes, so that blanks at either end survive
+};
+
+const TIntKey kIntKeys[] = {
+    {"Editor", "TabLength", &TLocalOptions::TabLength},
+    {"Editor", "VerticalDividerPos", &TLocalOptions::VerticalDividerPos},
+    {"Editor", "FontSize", &TLocalOptions::FontSize},
+    {"Editor", "RedrawIdleTime", &TLocalOptions::RedrawIdleTime},
+    {"Editor", "UndoSteps", &TLocalOptions::UndoSteps},
+    {"FileIO", "BackupGenerations", &TLocalOptions::BackupGenerations},
+    {"FileIO", "AutoSaveTime", &TLocalOptions::AutoSaveTime},
+    {"Window", "Left", &TLocalOptions::Left},
+    {"Window", "Top", &TLocalOptions::Top},
+    {"Window", "Width", &TLocalOptions::Width},
+    {"Window", "EditHeight", &TLocalOptions::EditHeight},
+    {"Print", "FontSize", &TLocalOptions::PrintFontSize},
+    {"Print", "TopBorder", &TLocalOptions::TopBorder},
+    {"Print", "BottomBorder", &TLocalOptions::BottomBorder},
+    {"Print", "LeftBorder", &TLocalOptions::LeftBorder},
+    {"Print", "RightBorder", &TLocalOptions::RightBorder},
+    {"Print", "HeadlineBorder", &TLocalOptions::HeadlineBorder},
+    {"Print", "BottomlineBorder", &TLocalOptions::BottomlineBorder},
+    {"Print", "Columns", &TLocalOptions::Columns},
+    {"Print", "ColumnSpace", &TLocalOptions::ColumnSpace},
+    {"Help", "FontSize", &TLocalOptions::HelpFontSize},
+    {"Help", "UpdateIdleTime", &TLocalOptions::UpdateIdleTime},
+};
+
+const TBoolKey kBoolKeys[] = {
+    {"Editor", "FixedTabs", &TLocalOptions::FixedTabs},
+    {"Editor", "GlobalBookmarks", &TLocalOptions::GlobalBookmarks},
+    {"Editor", "SyntaxHilite", &TLocalOptions::SyntaxHilite},
+    {"Editor", "SymbolCheck", &TLocalOptions::SymbolCheck},
+    {"Editor", "VerticalDivider", &TLocalOptions::VerticalDivider},
+    {"FileIO", "CompleteProjectOpen", &TLocalOptions::CompleteProjectOpen},
+    {"FileIO", "CompactOnSave", &TLocalOptions::CompactOnSave},
+    {"FileIO", "CreateBackups", &TLocalOptions::CreateBackups},
+    {"FileIO", "AutoSave", &TLocalOptions::AutoSave},
+    {"FileIO", "ReopenFileOnStart", &TLocalOptions::ReopenFileOnStart},
+    {"FileIO", "ReopenProjectOnStart", &TLocalOptions::ReopenProjectOnStart},
+    {"FileIO", "MultipleInstances", &TLocalOptions::MultipleInstances},
+    {"Window", "Maximized", &TLocalOptions::Maximized},
+    {"Print", "Headline", &TLocalOptions::Headline},
+    {"Print", "PageNumbers", &TLocalOptions::PageNumbers},
+    {"Print", "LineNumbers", &TLocalOptions::LineNumbers},
+    {"Print", "SyntaxHilite", &TLocalOptions::PrintSyntaxHilite},
+    {"Print", "SyntaxColors", &TLocalOptions::SyntaxColors},
+    {"Print", "LineBreak", &TLocalOptions::LineBreak},
+    {"Print", "ColumnLine", &TLocalOptions::ColumnLine},
+    {"Print", "Landscape", &TLocalOptions::Landscape},
+    {"Help", "AutoUpdate", &TLocalOptions::AutoUpdate},
+    {"ToolBars", "ToolBarFile", &TLocalOptions::ToolBarFile},
+    {"ToolBars", "ToolBarEdit", &TLocalOptions::ToolBarEdit},
+    {"ToolBars", "ToolBarFind", &TLocalOptions::ToolBarFind},
+    {"ToolBars", "ToolBarAssembler", &TLocalOptions::ToolBarAssembler},
+    {"ToolBars", "ToolBarHelp", &TLocalOptions::ToolBarHelp},
+};
+
+const TStringKey kStringKeys[] = {
+    {"Editor", "Font", &TLocalOptions::Font, true},
+    {"Editor", "UserDefColors", &TLocalOptions::UserDefColors, true},
+    {"Assembler", "ASMOptions", &TLocalOptions::ASMOptions, true},
+    {"Assembler", "ParserOptions", &TLocalOptions::ParserOptions, true},
+    {"Assembler", "DLLName", &TLocalOptions::DLLName, true},
+    {"Assembler", "SearchPath", &TLocalOptions::SearchPath, true},
+    {"FileIO", "ReopenFileName", &TLocalOptions::ReopenFileName, true},
+    {"FileIO", "ReopenProjectName", &TLocalOptions::ReopenProjectName, true},
+    {"FileIO", "FileOpenPath", &TLocalOptions::FileOpenPath, false},
+    {"FileIO", "FileSavePath", &TLocalOptions::FileSavePath, false},
+    {"FileIO", "ProjectOpenPath", &TLocalOptions::ProjectOpenPath, false},
+    {"FileIO", "ProjectSavePath", &TLocalOptions::ProjectSavePath, false},
+    {"Print", "FontName", &TLocalOptions::PrintFontName, false},
+};
+
+// The colour and style sections: one value per element, keys TYPE0..TYPE21.
+const char* const kColorSections[] = {"FGColors", "BGColors"};
+const char* const kStyleSections[] = {"BOLDstyled", "ITALICstyled", "UNDERLINEstyled", "STRIKEOUTstyled"};
+
+std::string typeKey(int n) { return "TYPE" + std::to_string(n); }
+
+bool readInt(const TIniFile& file, const char* section, const std::string& key, int& value)
+{
+    int v = 0;
+    if (!file.hasKey(section, key) || !options::intValue(file.readString(section, key), v))
+        return false;
+    value = v;
+    return true;
+}
+
+void readBool(const TIniFile& file, const char* section, const std::string& key, bool& value)
+{
+    int v = 0;
+    if (readInt(file, section, key, v))
+        value = v != 0;
+}
+
+std::string quotedValue(const std::string& value) { return "\"" + value + "\""; }
+
+// A colour value of the settings (0x00BBGGRR, or a system colour with the top bit set) as a colour.
+QColor colorOf(int value)
+{
+    if (value < 0) {
+        // The system colours that settings files from the other system may hold.
+        switch (value & 0xFF) {
+        case 5: return Qt::white;                 // window
+        case 13: return QColor(0x00, 0x00, 0x80); // highlight
+        case 15: return QColor(0xC0, 0xC0, 0xC0); // button face
+        default: return Qt::black;                // window text, highlight text on dark
+        }
+    }
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// File history
+
+void TFileHistory::add(const QString& path, TKind kind)
+{
+    std::size_t position = kSlots - 1;
+    for (std::size_t i = 0; i < kSlots; ++i)
+        if (paths_[i].toUpper() == path.toUpper())
+            position = i; // the last slot that matches
+    for (std::size_t i = position; i > 0; --i) {
+        paths_[i] = paths_[i - 1];
+        kinds_[i] = kinds_[i - 1];
+    }
+    paths_[0] = path;
+    kinds_[0] = kind;
+}
+
+void TFileHistory::Clear()
+{
+    paths_.fill(QString());
+    kinds_.fill(TKind::File);
+}
+
+void TFileHistory::read(const TIniFile& file)
+{
+    Clear();
+    for (int i = 0; i < kSlots; ++i) {
+        paths_[static_cast<std::size_t>(i)] = decodeValue(file.readString("FileHistory", "Filename" + std::to_string(i)));
+        bool project = false;
+        readBool(file, "FileHistory", "FileType" + std::to_string(i), project);
+        kinds_[static_cast<std::size_t>(i)] = project ? TKind::Project : TKind::File;
+    }
+}
+
+void TFileHistory::write(TIniFile& file) const
+{
+    for (int i = 0; i < kSlots; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        file.writeString("FileHistory", "Filename" + std::to_string(i), quotedValue(encodeValue(paths_[slot])));
+        file.writeString("FileHistory", "FileType" + std::to_string(i), kinds_[slot] == TKind::Project ? "1" : "0");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// EPROM emulator configurations
+
+int TEpromEmulatorOptions::indexOf(const QString& library) const
+{
+    const QString key = library.toUpper();
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::size_t TEpromEmulatorOptions::index(const QString& library) const
+{
+    const int i = indexOf(library);
+    if (i < 0)
+        throw std::out_of_range("back-end library not installed: " + library.toStdString());
+    return static_cast<std::size_t>(i);
+}
+
+const QString& TEpromEmulatorOptions::DisplayText(const QString& library) const { return texts_[index(library)]; }
+
+const TEpromEmulatorConfig& TEpromEmulatorOptions::Config(const QString& library) const
+{
+    return configs_[index(library)];
+}
+
+void TEpromEmulatorOptions::SetConfig(const QString& library, const TEpromEmulatorConfig& config)
+{
+    configs_[index(library)] = config;
+}
+
+void TEpromEmulatorOptions::read(const TIniFile& file, const std::vector<std::pair<QString, QString>>& backends)
+{
+    keys_.clear();
+    texts_.clear();
+    configs_.clear();
+    for (const auto& [library, family] : backends) {
+        const std::string section = "EpromEmulator_" + library.toUpper().toStdString();
+        TEpromEmulatorConfig c;
+        c.CommandLine = decodeValue(file.readString(section, "CommandLine"));
+        readBool(file, section.c_str(), "ResidentCommand", c.ResidentCommand);
+        readBool(file, section.c_str(), "DOSName", c.DOSName);
+        keys_.push_back(library.toUpper());
+        texts_.push_back(family);
+        configs_.push_back(c);
+    }
+}
+
+void TEpromEmulatorOptions::write(TIniFile& file) const
+{
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        const std::string section = "EpromEmulator_" + keys_[i].toStdString();
+        file.writeString(section, "CommandLine", encodeValue(configs_[i].CommandLine));
+        file.writeString(section, "ResidentCommand", configs_[i].ResidentCommand ? "1" : "0");
+        file.writeString(section, "DOSName", configs_[i].DOSName ? "1" : "0");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+TLocalOptions::TLocalOptions()
+{
+    FGColors.fill(0);
+    BGColors.fill(kWhite);
+    // The selection in its own colours: white on blue, as a fresh style entry has it (black on white
+    // would hide the selection of a program started without a settings file).
+    FGColors[kSelectionElement] = kWhite;
+    BGColors[kSelectionElement] = kBlue;
+    rebuildFontList();
+}
+
+std::size_t TLocalOptions::element(int n)
+{
+    const int masked = n & 0x7F;
+    return masked < kTextElementCount ? static_cast<std::size_t>(masked) : 0;
+}
+
+int TLocalOptions::Style(int n) const
+{
+    const std::size_t e = element(n);
+    return (BOLDstyled[e] ? fontstyle::kBold : 0) | (ITALICstyled[e] ? fontstyle::kItalic : 0) |
+           (UNDERLINEstyled[e] ? fontstyle::kUnderline : 0) | (STRIKEOUTstyled[e] ? fontstyle::kStrikeOut : 0);
+}
+
+void TLocalOptions::SetTextColor(int n, int color)
+{
+    FGColors[element(n)] = color;
+    updateEntry(static_cast<int>(element(n)));
+}
+
+void TLocalOptions::SetBackgroundColor(int n, int color)
+{
+    BGColors[element(n)] = color;
+    updateEntry(static_cast<int>(element(n)));
+}
+
+void TLocalOptions::SetStyle(int n, int style)
+{
+    const std::size_t e = element(n);
+    BOLDstyled[e] = style & fontstyle::kBold;
+    ITALICstyled[e] = style & fontstyle::kItalic;
+    UNDERLINEstyled[e] = style & fontstyle::kUnderline;
+    STRIKEOUTstyled[e] = style & fontstyle::kStrikeOut;
+    updateEntry(static_cast<int>(e));
+}
+
+void TLocalOptions::SetFont(const QString& name)
+{
+    Font = name;
+    fontList_.SetFontName(name);
+}
+
+void TLocalOptions::SetFontSize(int size)
+{
+    FontSize = size;
+    fontList_.SetFontSize(size);
+}
+
+void TLocalOptions::updateEntry(int n)
+{
+    if (n == kSelectionElement) {
+        fontList_.SetSelectionColors(colorOf(FGColors[kSelectionElement]), colorOf(BGColors[kSelectionElement]));
+        return;
+    }
+    if (n < kFontListElements)
+        fontList_.SetEntry(n, Style(n), colorOf(FGColors[static_cast<std::size_t>(n)]),
+                           colorOf(FGColors[kSelectionElement]), colorOf(BGColors[static_cast<std::size_t>(n)]),
+                           colorOf(BGColors[kSelectionElement]));
+}
+
+void TLocalOptions::rebuildFontList()
+{
+    fontList_ = TEditFontList();
+    fontList_.FontName = Font;
+    fontList_.FontSize = FontSize;
+    for (int n = 0; n < kFontListElements; ++n)
+        updateEntry(n);
+}
+
+void TLocalOptions::read(const TIniFile& file)
+{
+    const TFileHistory history = FileHistory;
+    const TEpromEmulatorOptions emulators = EpromEmulator;
+    *this = TLocalOptions(); // every key not in the file keeps its default
+    FileHistory = history;
+    EpromEmulator = emulators;
+    for (const TIntKey& k : kIntKeys)
+        readInt(file, k.section, k.key, this->*k.field);
+    for (const TBoolKey& k : kBoolKeys)
+        readBool(file, k.section, k.key, this->*k.field);
+    PrintFontName = Font; // the print font defaults to the editor font
+    PrintFontSize = FontSize;
+    for (const TStringKey& k : kStringKeys)
+        if (file.hasKey(k.section, k.key))
+            this->*k.field = decodeValue(file.readString(k.section, k.key));
+    readInt(file, "Print", "FontSize", PrintFontSize);
+    for (int n = 0; n < kTextElementCount; ++n) {
+        const auto e = static_cast<std::size_t>(n);
+        readInt(file, kColorSections[0], typeKey(n), FGColors[e]);
+        readInt(file, kColorSections[1], typeKey(n), BGColors[e]);
+        readBool(file, kStyleSections[0], typeKey(n), BOLDstyled[e]);
+        readBool(file, kStyleSections[1], typeKey(n), ITALICstyled[e]);
+        readBool(file, kStyleSections[2], typeKey(n), UNDERLINEstyled[e]);
+        readBool(file, kStyleSections[3], typeKey(n), STRIKEOUTstyled[e]);
+    }
+    FileHistory.read(file);
+    rebuildFontList();
+}
+
+void TLocalOptions::write(TIniFile& file) const
+{
+    for (const TIntKey& k : kIntKeys)
+        file.writeString(k.section, k.key, std::to_string(this->*k.field));
+    for (const TBoolKey& k : kBoolKeys)
+        file.writeString(k.section, k.key, this->*k.field ? "1" : "0");
+    for (const TStringKey& k : kStringKeys) {
+        const std::string value = encodeValue(this->*k.field);
+        file.writeString(k.section, k.key, k.quoted ? quotedValue(value) : value);
+    }
+    for (int n = 0; n < kTextElementCount; ++n) {
+        const auto e = static_cast<std::size_t>(n);
+        file.writeString(kColorSections[0], typeKey(n), std::to_string(FGColors[e]));
+        file.writeString(kColorSections[1], typeKey(n), std::to_string(BGColors[e]));
+        file.writeString(kStyleSections[0], typeKey(n), BOLDstyled[e] ? "1" : "0");
+        file.writeString(kStyleSections[1], typeKey(n), ITALICstyled[e] ? "1" : "0");
+        file.writeString(kStyleSections[2], typeKey(n), UNDERLINEstyled[e] ? "1" : "0");
+        file.writeString(kStyleSections[3], typeKey(n), STRIKEOUTstyled[e] ? "1" : "0");
+    }
+    EpromEmulator.write(file);
+    FileHistory.write(file);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The program's settings object
+
+std::string TGlobalOptions::settingsFilePath()
+{
+    if (const char* named = std::getenv("ORBIL_INI"); named && *named)
+        return named;
+    const QString programDir = QFileInfo(QFileInfo("/proc/self/exe").canonicalFilePath()).absolutePath();
+    if (!programDir.isEmpty() && ::access(programDir.toLocal8Bit().constData(), W_OK) == 0)
+        return (programDir + "/orbil.INI").toStdString();
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || !QDir::isAbsolutePath(config))
+        config = QDir::homePath() + "/.config";
+    return (config + "/orbil/orbil.INI").toStdString();
+}
+
+TGlobalOptions::TGlobalOptions(THostApplication* app, std::string path) : path_(std::move(path))
+{
+    TIniFile file;
+    file.load(path_);
+    read(file);
+    TStringList files, families;
+    PARSER_ENUMFAMILIES(files, families, app);
+    std::vector<std::pair<QString, QString>> backends;
+    for (std::size_t i = 0; i < files.count(); ++i)
+        backends.emplace_back(decodeValue(files.line(i)), fromAnsi(families.line(i)));
+    EpromEmulator.read(file, backends);
+}
+
+TGlobalOptions::~TGlobalOptions()
+{
+    if (!failed_)
+        Save();
+}
+
+bool TGlobalOptions::Save()
+{
+    // The file as it is now, so that sections of back-ends no longer installed and keys of other
+    // versions stay as they were.
+    TIniFile file;
+    file.load(path_);
+    write(file);
+    QDir().mkpath(QFileInfo(QString::fromStdString(path_)).absolutePath());
+    std::string error;
+    if (file.save(path_, &error)) {
+        failed_ = false;
+        return true;
+    }
+    failed_ = true;
+    lastError_ = QString::fromStdString(error);
+    return false;
+}

@@ -1,0 +1,26 @@
+// The message box of the IDE: a text beside one of four icons and an OK button.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class TInfoDialog : public QDialog {
+public:
+    enum TInfoKind { SearchFailed = 0, Info = 1, Error = 2, Warning = 3 };
+
+    explicit TInfoDialog(QWidget* parent = nullptr);
+    // Caption, text and the icon of the kind; the OK button gets the focus.
+    void Prepare(const QString& caption, const QString& text, int kind);
+
+    QLabel* Label1;
+    QLabel* SearchFailImg;
+    QLabel* InfoImg;
+    QLabel* WarningImg;
+    QLabel* ErrorImg;
+    QPushButton* BitBtn1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

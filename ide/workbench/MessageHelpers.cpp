@@ -1,0 +1,77 @@
+// Messages, questions and paths.
+#include "MessageHelpers.h"
+
+#include <QFileDialog>
+#include <stdexcept>
+
+#include "InfoDialogForm.h"
+#include "QueryDialogForm.h"
+#include "WorkbenchTexts.h"
+
+namespace {
+TMessageDialogs* current = nullptr;
+} // namespace
+
+// The icons are compiled into the workbench library; a static library registers them by hand.
+static void initIconResources() { Q_INIT_RESOURCE(icons); }
+
+TMessageDialogs::TMessageDialogs(QWidget* parent)
+    : info_((initIconResources(), new TInfoDialog(parent))), query_(new TQueryDialog(parent))
+{
+    current = this;
+}
+
+TMessageDialogs::~TMessageDialogs()
+{
+    if (current == this)
+        current = nullptr;
+    delete info_;
+    delete query_;
+}
+
+TMessageDialogs& TMessageDialogs::instance()
+{
+    if (!current)
+        throw std::logic_error("the message dialogs are created when the program starts");
+    return *current;
+}
+
+void ShowInfo(const QString& caption, const QString& text, int kind)
+{
+    TInfoDialog* dialog = TMessageDialogs::instance().infoDialog();
+    dialog->Prepare(caption, text, kind);
+    dialog->exec();
+}
+
+int AskYesNoCancel(const QString& question, const QString& caption)
+{
+    TQueryDialog* dialog = TMessageDialogs::instance().queryDialog();
+    dialog->Prepare(question, caption, true);
+    return dialog->exec();
+}
+
+int AskYesNo(const QString& question, const QString& caption)
+{
+    TQueryDialog* dialog = TMessageDialogs::instance().queryDialog();
+    dialog->Prepare(question, caption, false);
+    return dialog->exec();
+}
+
+QString ShortenPath(const QString& text, int n)
+{
+    if (n < 10)
+        n = 10;
+    if (text.size() <= n)
+        return text;
+    const int head = n / 4;
+    return text.left(head) + "..." + text.right(n - head - 3);
+}
+
+QString BrowseForFolder(QWidget* owner)
+{
+    const QString folder = QFileDialog::getExistingDirectory(owner, QString::fromUtf8(wbtext::kSelectFolder), QString(),
+                                                             QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return QString();
+    return folder.endsWith('/') ? folder : folder + '/';
+}

@@ -1,0 +1,74 @@
+// The question box.
+#include "QueryDialogForm.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include "WorkbenchTexts.h"
+
+namespace {
+constexpr int kButtonY = 104;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
+} // namespace
+
+TQueryDialog::TQueryDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("TQueryDialog");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(270, 133);
+    setModal(true);
+    Question = new QLabel(QString::fromUtf8(wbtext::kUnknownQuestion), this);
+    Question->setObjectName("Question");
+    Question->setGeometry(56, 4, 209, 97);
+    Question->setWordWrap(true);
+    Question->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Question->setTextFormat(Qt::PlainText);
+    QuestionImg = new QLabel(this);
+    QuestionImg->setPixmap(QIcon(":/icons/question.svg").pixmap(32, 32));
+    QuestionImg->setGeometry(16, 36, 32, 32);
+    QuestionImg->setAccessibleName(QString::fromUtf8(wbtext::kQuestionIcon));
+    auto button = [this](const char* name, const char* text, int result) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setObjectName(name);
+        b->resize(kButtonWidth, kButtonHeight);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
+        return b;
+    };
+    BitBtn1 = button("BitBtn1", wbtext::kYes, kYes);
+    BitBtn2 = button("BitBtn2", wbtext::kNo, kNo);
+    BitBtn3 = button("BitBtn3", wbtext::kCancel, kCancel);
+}
+
+void TQueryDialog::Prepare(const QString& question, const QString& caption, bool withCancel)
+{
+    if (withCancel) {
+        BitBtn1->move(8, kButtonY);
+        BitBtn2->move(96, kButtonY);
+        BitBtn3->move(184, kButtonY);
+    } else {
+        BitBtn1->move(40, kButtonY);
+        BitBtn2->move(152, kButtonY);
+    }
+    BitBtn3->setVisible(withCancel);
+    Question->setText(question);
+    Question->setAccessibleName(question);
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+}
+
+void TQueryDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Abbrechen has the focus; without it, the question starts on Ja.
+    (BitBtn3->isVisibleTo(this) ? BitBtn3 : BitBtn1)->setFocus();
+}
+
+// Escape answers Abbrechen; a yes-or-no question has no such answer and waits for Ja or Nein.
+void TQueryDialog::reject()
+{
+    if (BitBtn3->isVisibleTo(this))
+        done(kCancel);
+}
