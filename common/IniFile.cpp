@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <sys/stat.h>
 #include <iterator>
 
 #include "Ansi.h"
@@ -33,11 +34,24 @@ bool TIniFile::load(const std::string& path)
 {
     sections_.clear();
     index_.clear();
+    std::string text;
+    if (!readFileText(path, text))
+        return false;
+    parse(text);
+    return true;
+}
+
+// The bytes of a regular file; false for anything else (a folder among them) or a read failure.
+bool TIniFile::readFileText(const std::string& path, std::string& text)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-    return true;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
 }
 
 void TIniFile::parse(std::string_view text)

@@ -43,6 +43,7 @@ private:
     std::size_t sectionIndex(std::string_view name); // found or appended
     static void addEntry(TSection& section, std::string key, std::string value);
     const TEntry* findEntry(std::string_view section, std::string_view key) const;
+    static bool readFileText(const std::string& path, std::string& text);
 
     std::vector<TSection> sections_;
     std::unordered_map<std::string, std::size_t> index_; // upper-cased section name -> position

@@ -109,6 +109,10 @@ public:
     bool OverwriteMode() const { return overwriteMode_; }
     int HighlightLine = -1;
     bool HighlightIsError = true;
+    // The timers' handlers: the mouse-scroll repeat, the idle repaint, the minute of the backups.
+    void Timer1Timer();
+    void RedrawTimerTimer();
+    void AutosaveTimerTimer();
     // Whether the current file's lines get the symbol check mark (project file, SymbolCheck on).
     bool SymbolMarking() const;
     const QString& UndoCaption() const { return undoCaption_; }
@@ -149,9 +153,6 @@ private:
     void ScrollBar1Change(int value);
     void ScrollBar2Change(int value);
     void Panel1Resize();
-    void Timer1Timer();
-    void RedrawTimerTimer();
-    void AutosaveTimerTimer();
     void setScrollRanges();
     void setGutterWidth();
     void prepareColouring();

@@ -36,6 +36,7 @@ QColor settingsColor(int value)
 
 TEditorPaintBox::TEditorPaintBox(TCodeEditForm* form) : form_(form)
 {
+    installEditorAccessibility(); // before the first interface of this widget is asked for
     setObjectName("PaintBox1");
     setAccessibleName(QString::fromUtf8(edtext::kTextArea));
     setFocusPolicy(Qt::StrongFocus);

@@ -379,12 +379,14 @@ void TLocalOptions::read(const TIniFile& file)
         readInt(file, k.section, k.key, this->*k.field);
     for (const TBoolKey& k : kBoolKeys)
         readBool(file, k.section, k.key, this->*k.field);
-    PrintFontName = Font; // the print font defaults to the editor font
-    PrintFontSize = FontSize;
     for (const TStringKey& k : kStringKeys)
         if (file.hasKey(k.section, k.key))
             this->*k.field = decodeValue(file.readString(k.section, k.key));
-    readInt(file, "Print", "FontSize", PrintFontSize);
+    // The print font defaults to the editor font.
+    if (!file.hasKey("Print", "FontName"))
+        PrintFontName = Font;
+    if (!readInt(file, "Print", "FontSize", PrintFontSize))
+        PrintFontSize = FontSize;
     for (int n = 0; n < kTextElementCount; ++n) {
         const auto e = static_cast<std::size_t>(n);
         readInt(file, kColorSections[0], typeKey(n), FGColors[e]);

@@ -44,7 +44,9 @@ bool AddToShellRecent(const QString& path)
     QFile in(file);
     if (in.exists()) {
         // A list that cannot be read is left alone rather than replaced by one entry.
-        if (!in.open(QIODevice::ReadOnly) || !doc.setContent(&in, true))
+        // Qualified names are kept as they are written (no namespace processing), so that the
+        // file's own declarations and prefixes come out unchanged.
+        if (!in.open(QIODevice::ReadOnly) || !doc.setContent(&in))
             return false;
         in.close();
     }
@@ -75,13 +77,13 @@ bool AddToShellRecent(const QString& path)
     metadata.setAttribute("owner", "http://freedesktop.org");
     QDomElement mime = metadata.firstChildElement("mime:mime-type");
     if (mime.isNull()) {
-        mime = doc.createElementNS(kMimeNs, "mime:mime-type");
+        mime = doc.createElement("mime:mime-type");
         mime.setAttribute("type", QMimeDatabase().mimeTypeForFile(path).name());
         metadata.appendChild(mime);
     }
     QDomElement applications = metadata.firstChildElement("bookmark:applications");
     if (applications.isNull()) {
-        applications = doc.createElementNS(kBookmarkNs, "bookmark:applications");
+        applications = doc.createElement("bookmark:applications");
         metadata.appendChild(applications);
     }
     QDomElement application;
@@ -90,7 +92,7 @@ bool AddToShellRecent(const QString& path)
         if (a.attribute("name") == kApplication)
             application = a;
     if (application.isNull()) {
-        application = doc.createElementNS(kBookmarkNs, "bookmark:application");
+        application = doc.createElement("bookmark:application");
         application.setAttribute("name", kApplication);
         application.setAttribute("exec", QString("'%1 %u'").arg(kApplication));
         application.setAttribute("count", 0);
