@@ -2,6 +2,11 @@
 #include "CodeEditorForm.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -540,8 +545,9 @@ void TCodeEditForm::SelectAll()
 
 bool TCodeEditForm::SelectionContains(int x, int y) const
 {
+    // Not while the mouse is selecting (a press that is extending the selection).
     const TEditDataEntry* e = Current();
-    if (!e || !e->SelectionActive || QApplication::mouseButtons() != Qt::NoButton)
+    if (!e || !e->SelectionActive || mouseDown_)
         return false;
     const int col = (x - gutterWidth_) / std::max(charWidth_, 1) + e->LeftCol;
     const int line = y / std::max(lineHeight_, 1) + e->TopLine;
@@ -779,18 +785,47 @@ void TCodeEditForm::Timer1Timer()
     PaintBox1MouseMove(lastMouseX_, lastMouseY_, true);
 }
 
-void TCodeEditForm::PaintBox1MouseUp()
+void TCodeEditForm::PaintBox1MouseUp(int x, int y)
 {
     Timer1->stop();
     mouseDown_ = false;
     if (dragActive_) {
-        // Moving the selected text by dropping belongs to the editing commands (cut and paste); the
-        // drop ends the drag and leaves the text where it is.
         dragActive_ = false;
         PaintBox1->setCursor(Qt::IBeamCursor);
+        const bool inside = x >= 0 && y >= 0 && x < PaintBox1->width() && y < PaintBox1->height();
+        TEditDataEntry* e = Current();
+        if (inside && e && e->SelectionActive && !SelectionContains(x, y))
+            moveSelectionTo(dropLine_, dropCol_);
     }
     DropEmptySelection();
     UpdateCaret();
+}
+
+// Dropping the selection elsewhere moves it: cut to the clipboard, pasted at the drop point (which
+// moves with the text when it lay behind the cut part).
+void TCodeEditForm::moveSelectionTo(int line, int col)
+{
+    TEditDataEntry* e = Current();
+    int sl, sc, el, ec;
+    e->SelectionBounds(sl, sc, el, ec);
+    std::vector<std::string> moved;
+    for (int l = sl; l <= el; ++l) {
+        const std::string& text = e->Line(l);
+        const std::size_t from = l == sl ? std::min<std::size_t>(static_cast<std::size_t>(sc), text.size()) : 0;
+        const std::size_t to = l == el ? std::min<std::size_t>(static_cast<std::size_t>(ec), text.size()) : text.size();
+        moved.push_back(from < to ? text.substr(from, to - from) : std::string());
+    }
+    QString clip;
+    for (std::size_t i = 0; i < moved.size(); ++i)
+        clip += (i ? "\r\n" : "") + fromAnsi(moved[i]);
+    QApplication::clipboard()->setText(clip);
+    if (line > el || (line == el && col >= ec)) {
+        if (line == el)
+            col = sc + (col - ec);
+        line -= el - sl;
+    }
+    DeleteRange(sl, sc, el, ec, ukDelete);
+    InsertText(std::clamp(line, 0, e->LineCount() - 1), col, moved, ukInsert);
 }
 
 void TCodeEditForm::PaintBox1DblClick(int x, int y)
@@ -1074,6 +1109,30 @@ void TCodeEditForm::hideEvent(QHideEvent* event)
 }
 
 void TCodeEditForm::ResetIdleTicks() { idleTicks_ = 0; }
+
+void TCodeEditForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TCodeEditForm::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        try {
+            if (onOpenPath)
+                onOpenPath(path);
+            else
+                OpenFile(path, hasAsmExtension(path), kAskReload);
+        } catch (const EEditorFileError& failure) {
+            ShowInfo(utf8(edtext::kOpenCaption), failure.message(), 2);
+        }
+    }
+    event->acceptProposedAction();
+}
 
 void TCodeEditForm::RedrawTimerTimer()
 {

@@ -48,6 +48,9 @@ public:
     std::function<QString(const QString& preset)> chooseFileToOpen;
     // Whether an assembly run is in progress (commands that could interfere do nothing).
     std::function<bool()> assemblyRunning;
+    // Opens a path dropped onto the window (the main window decides file or project); without it
+    // the file opens in a tab.
+    std::function<void(const QString& path)> onOpenPath;
 
     // --- tabs and files
     int TabCount() const { return static_cast<int>(entries_.size()); }
@@ -123,7 +126,7 @@ public:
     // --- mouse (from the text area)
     void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
     void PaintBox1MouseMove(int x, int y, bool buttonHeld);
-    void PaintBox1MouseUp();
+    void PaintBox1MouseUp(int x, int y);
     void PaintBox1DblClick(int x, int y);
     void PaintBox1Wheel(int steps);
     void PaintBoxFocusChanged(bool focused);
@@ -146,6 +149,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -164,6 +169,7 @@ private:
     void repaintRows(int fromLine, int toLine);
     void moveCaretTo(int line, int col);
     void trackLine(const TEditDataEntry& e, const std::string& newText, const std::string& oldText);
+    void moveSelectionTo(int line, int col);
 
     TLocalOptions& settings_;
     THostApplication* app_;

@@ -370,7 +370,10 @@ void TEditorPaintBox::mouseMoveEvent(QMouseEvent* event)
                               event->buttons() & (Qt::LeftButton | Qt::RightButton));
 }
 
-void TEditorPaintBox::mouseReleaseEvent(QMouseEvent*) { form_->PaintBox1MouseUp(); }
+void TEditorPaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    form_->PaintBox1MouseUp(event->position().toPoint().x(), event->position().toPoint().y());
+}
 
 void TEditorPaintBox::mouseDoubleClickEvent(QMouseEvent* event)
 {

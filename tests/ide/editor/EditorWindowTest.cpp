@@ -1,6 +1,8 @@
 // The editor window as the keyboard and the mouse move in it: caret, selection, tabs, status bar.
 #include "EditorFixture.h"
 
+#include <QClipboard>
+
 using EditorWindow = EditorFixture;
 
 namespace {
@@ -111,6 +113,28 @@ TEST_F(EditorWindow, MouseClicksDragsAndDoubleClicks)
     QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, at(1, 1));
     EXPECT_FALSE(e.SelectionActive);
     EXPECT_EQ(caret(), std::make_pair(1, 1));
+}
+
+TEST_F(EditorWindow, DraggingTheSelectionMovesIt)
+{
+    TEditDataEntry& e = open(" LD A,B\r\nnext\r\n");
+    const int cw = form->CharWidth(), lh = form->LineHeight(), gutter = form->GutterWidth();
+    auto at = [&](int col, int line) { return QPoint(gutter + col * cw + 1, line * lh + lh / 2); };
+    e.AnchorLine = e.CaretLine = 0;
+    e.AnchorCol = 1;
+    e.CaretCol = 3; // "LD"
+    e.SelectionActive = true;
+    QTest::mousePress(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, at(2, 0));
+    EXPECT_TRUE(form->DragActive());
+    QMouseEvent move(QEvent::MouseMove, QPointF(at(7, 0)), QPointF(form->PaintBox1->mapToGlobal(at(7, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->PaintBox1, &move);
+    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, at(7, 0));
+    EXPECT_EQ(e.Line(0), "  A,BLD"); // dropped where the pointer was, behind the cut text
+    EXPECT_EQ(QApplication::clipboard()->text(), "LD");
+    form->Undo();
+    form->Undo();
+    EXPECT_EQ(e.Line(0), " LD A,B");
 }
 
 TEST_F(EditorWindow, TabsFilesAndTheStatusBar)

@@ -1,0 +1,143 @@
+"""A desktop session for end-to-end runs of the real orbil: a virtual display (Xvfb) with a window
+manager (openbox), a session bus with the accessibility bus, and helpers to start the program, wait
+for its windows, press keys (xdotool), read the accessibility tree (pyatspi) and take screenshots.
+
+Everything started here is stopped by its process id when the session ends. A missing tool makes the
+caller skip (exit status 77 for CTest)."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "import", "dbus-daemon")
+AT_SPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def skip(reason):
+    print(f"skipped: {reason}")
+    sys.exit(SKIP)
+
+
+def wait_for(what, check, timeout=20.0, interval=0.05):
+    """Polls check() until it returns a true value; fails with `what` after the timeout."""
+    end = time.monotonic() + timeout
+    while True:
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+class Session:
+    def __init__(self):
+        missing = [t for t in TOOLS if not shutil.which(t)]
+        if missing:
+            skip("not installed: " + ", ".join(missing))
+        if not os.path.exists(AT_SPI_LAUNCHER):
+            skip("at-spi2-core is not installed")
+        try:
+            import pyatspi  # noqa: F401
+        except ImportError:
+            skip("python3-pyatspi is not installed")
+        self.processes = []
+        self.work = tempfile.mkdtemp(prefix="orbil-e2e-")
+        self.env = dict(os.environ)
+        self.display = self._start_display()
+        self.env["DISPLAY"] = self.display
+        self._start("window manager", ["openbox"])
+        wait_for("the window manager", lambda: b"window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True).stdout)
+        self._start_buses()
+
+    def _start(self, name, command, **kwargs):
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   **kwargs)
+        self.processes.append(process)
+        return process
+
+    def _start_display(self):
+        for number in range(140, 200):
+            if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            display = f":{number}"
+            process = self._start("Xvfb", ["Xvfb", display, "-screen", "0", "1280x1024x24", "-noreset"])
+            try:
+                wait_for("the display", lambda: os.path.exists(f"/tmp/.X11-unix/X{number}") or process.poll() is not None,
+                         timeout=10)
+            except AssertionError:
+                continue
+            if process.poll() is None:
+                return display
+        raise AssertionError("no free display for Xvfb")
+
+    def _start_buses(self):
+        out = subprocess.run(["dbus-daemon", "--session", "--print-address=1", "--print-pid=1", "--fork"],
+                             env=self.env, capture_output=True, text=True, check=True).stdout.split()
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = out[0]
+        self.dbus_pid = int(out[1])
+        self._start("accessibility bus", [AT_SPI_LAUNCHER, "--launch-immediately"])
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = out[0]  # pyatspi in this process talks to it
+        os.environ["DISPLAY"] = self.display
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.env["NO_AT_BRIDGE"] = "0"
+
+    def start_program(self, command, extra_env=None):
+        env = dict(self.env)
+        env.update(extra_env or {})
+        process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        return process
+
+    def window(self, title_part, timeout=20):
+        out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title_part],
+                             env=self.env, capture_output=True, text=True, timeout=timeout).stdout.split()
+        if not out:
+            raise AssertionError(f"no window titled {title_part}")
+        return out[0]
+
+    def key(self, window, *keys):
+        subprocess.run(["xdotool", "windowactivate", "--sync", window], env=self.env, check=False)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True)
+
+    def screenshot(self, name):
+        path = os.path.join(self.work, name)
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+        return path
+
+    def accessible(self, application, role_name, name, timeout=20):
+        """The first object of the application with that role name and accessible name."""
+        import pyatspi
+
+        def find():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for app in desktop:
+                if app is None or app.name != application:
+                    continue
+                found = pyatspi.findDescendant(app, lambda o: o is not None and o.getRoleName() == role_name
+                                               and o.name == name)
+                if found:
+                    return found
+            return None
+        return wait_for(f"the accessible {role_name} '{name}'", find, timeout=timeout)
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        if getattr(self, "dbus_pid", None):
+            try:
+                os.kill(self.dbus_pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        shutil.rmtree(self.work, ignore_errors=True)
