@@ -127,9 +127,9 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     ApplySettings();
 }
 
-// The child widgets outlive the entries while QWidget's destructor runs (the text area then loses the
-// focus and would ask for a caret).
-TCodeEditForm::~TCodeEditForm() { destroying_ = true; }
+// The child widgets outlive this window's part while QWidget's destructor runs (the text area then
+// loses the focus); from here on the text area asks the window nothing.
+TCodeEditForm::~TCodeEditForm() { PaintBox1->Detach(); }
 
 // ---------------------------------------------------------------------------------------------
 // Tabs
@@ -862,8 +862,6 @@ void TCodeEditForm::PaintBox1Wheel(int steps)
 
 void TCodeEditForm::PaintBoxFocusChanged(bool focused)
 {
-    if (destroying_)
-        return;
     if (focused)
         PaintBox1->SetCaretShape(overwriteMode_ ? charWidth_ : 2, lineHeight_);
     UpdateCaret();

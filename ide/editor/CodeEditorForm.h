@@ -187,5 +187,4 @@ private:
     QString undoCaption_;
     bool undoEnabled_ = false;
     bool updatingScrollBars_ = false;
-    bool destroying_ = false;
 };

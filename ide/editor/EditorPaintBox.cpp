@@ -310,6 +310,8 @@ void TEditorPaintBox::paintEvent(QPaintEvent* event)
 void TEditorPaintBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (!form_)
+        return;
     const QSize size = this->size().expandedTo(QSize(1, 1));
     const bool grew = size.width() > bitmap_.width() || size.height() > bitmap_.height();
     QImage grown(size, QImage::Format_RGB32);
@@ -402,6 +404,8 @@ void TEditorPaintBox::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEve
 void TEditorPaintBox::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    if (!form_)
+        return;
     blink_.start();
     form_->PaintBoxFocusChanged(true);
 }
@@ -411,7 +415,8 @@ void TEditorPaintBox::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
     blink_.stop();
     update(caret_);
-    form_->PaintBoxFocusChanged(false);
+    if (form_)
+        form_->PaintBoxFocusChanged(false);
 }
 
 // Tab and Ctrl+Tab are editor keys, not focus moves.

@@ -18,6 +18,8 @@ class TEditorPaintBox : public QWidget {
 public:
     explicit TEditorPaintBox(TCodeEditForm* form);
     TCodeEditForm* Form() const { return form_; }
+    // The window is going: no more questions to it.
+    void Detach() { form_ = nullptr; }
 
     // --- painting into the bitmap
     void PaintRow(int row);

@@ -1,0 +1,167 @@
+// Editor latencies, offscreen, beside Qt's own QPlainTextEdit on the same text: a caret step (key to
+// repainted rows), a page step, a full repaint, and opening a big file.
+//
+//   BUILD_DIR/bench/editor_bench [--benchmark_filter=...]
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "CodeEditorForm.h"
+#include "EditorPaintBox.h"
+#include "GlobalOptionsUnit.h"
+#include "HostApplication.h"
+#include "MessageHelpers.h"
+
+namespace {
+
+class TBenchHost : public THostApplication {
+public:
+    std::string programDirectory() const override { return ORBIL_BIN_DIR; }
+    void processMessages() override {}
+    bool hasGui() const override { return true; }
+    QWidget* parentWindow() const override { return nullptr; }
+};
+
+QByteArray sourceText(int lines)
+{
+    QByteArray text;
+    for (int i = 0; i < lines; ++i)
+        text += "label" + QByteArray::number(i) + ":  LD      A,(IX+" + QByteArray::number(i % 100) +
+                ")     ; comment of line " + QByteArray::number(i) + "\r\n";
+    return text;
+}
+
+struct TEditorSetup {
+    TBenchHost host;
+    TMessageDialogs dialogs;
+    TLocalOptions settings;
+    QTemporaryDir dir;
+    std::unique_ptr<TCodeEditForm> form;
+
+    explicit TEditorSetup(int lines)
+    {
+        settings.DLLName = "TGT_Z80.so";
+        form = std::make_unique<TCodeEditForm>(settings, &host);
+        QFile file(dir.filePath("big.asm"));
+        file.open(QIODevice::WriteOnly);
+        file.write(sourceText(lines));
+        file.close();
+        form->resize(800, 600);
+        form->OpenFile(dir.filePath("big.asm"), true, TCodeEditForm::kActivate);
+        form->show();
+        QApplication::processEvents();
+    }
+};
+
+void EditorCaretDown(benchmark::State& state)
+{
+    TEditorSetup s(10000);
+    for (auto _ : state) {
+        QTest::keyClick(s.form->PaintBox1, Qt::Key_Down);
+        QTest::keyClick(s.form->PaintBox1, Qt::Key_Up);
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(EditorCaretDown)->Unit(benchmark::kMicrosecond);
+
+void EditorPageDown(benchmark::State& state)
+{
+    TEditorSetup s(10000);
+    for (auto _ : state) {
+        QTest::keyClick(s.form->PaintBox1, Qt::Key_PageDown);
+        QTest::keyClick(s.form->PaintBox1, Qt::Key_PageUp);
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(EditorPageDown)->Unit(benchmark::kMicrosecond);
+
+void EditorFullRepaint(benchmark::State& state)
+{
+    TEditorSetup s(10000);
+    for (auto _ : state) {
+        s.form->PaintBox1->ClearClassCache();
+        s.form->PaintBox1->PaintAllRows();
+        s.form->PaintBox1->repaint();
+    }
+}
+BENCHMARK(EditorFullRepaint)->Unit(benchmark::kMicrosecond);
+
+void EditorOpen100kLines(benchmark::State& state)
+{
+    TBenchHost host;
+    TMessageDialogs dialogs;
+    TLocalOptions settings;
+    QTemporaryDir dir;
+    QFile file(dir.filePath("big.asm"));
+    file.open(QIODevice::WriteOnly);
+    file.write(sourceText(100000));
+    file.close();
+    for (auto _ : state) {
+        TCodeEditForm form(settings, &host);
+        form.OpenFile(dir.filePath("big.asm"), true, TCodeEditForm::kActivate);
+    }
+}
+BENCHMARK(EditorOpen100kLines)->Unit(benchmark::kMillisecond);
+
+void QtPlainTextCaretDown(benchmark::State& state)
+{
+    QPlainTextEdit edit;
+    edit.setFont(QFont("Courier New", 10));
+    edit.setPlainText(QString::fromLatin1(sourceText(10000)));
+    edit.resize(800, 600);
+    edit.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(&edit, Qt::Key_Down);
+        QTest::keyClick(&edit, Qt::Key_Up);
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(QtPlainTextCaretDown)->Unit(benchmark::kMicrosecond);
+
+void QtPlainTextPageDown(benchmark::State& state)
+{
+    QPlainTextEdit edit;
+    edit.setFont(QFont("Courier New", 10));
+    edit.setPlainText(QString::fromLatin1(sourceText(10000)));
+    edit.resize(800, 600);
+    edit.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(&edit, Qt::Key_PageDown);
+        QTest::keyClick(&edit, Qt::Key_PageUp);
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(QtPlainTextPageDown)->Unit(benchmark::kMicrosecond);
+
+void QtPlainTextOpen100kLines(benchmark::State& state)
+{
+    const QString text = QString::fromLatin1(sourceText(100000));
+    for (auto _ : state) {
+        QPlainTextEdit edit;
+        edit.setPlainText(text);
+    }
+}
+BENCHMARK(QtPlainTextOpen100kLines)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QFont::insertSubstitution("Courier New", "DejaVu Sans Mono");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
