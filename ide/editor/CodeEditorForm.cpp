@@ -188,11 +188,11 @@ std::unique_ptr<TEditDataEntry> TCodeEditForm::newEntry()
         [this] { return settings_.UndoSteps; });
 }
 
+// Linux file names differ by letter case: two files whose names differ only so are two tabs.
 int TCodeEditForm::IndexOfFile(const QString& name) const
 {
-    const QString wanted = name.toUpper();
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i]->FilePath.toUpper() == wanted)
+        if (entries_[i]->FilePath == name)
             return static_cast<int>(i);
     return -1;
 }

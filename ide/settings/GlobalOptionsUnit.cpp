@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <cstdlib>
 #include <stdexcept>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include "OptionString.h"
 #include "ParserExports.h"
 #include "QtAnsi.h"
+#include "SettingsText.h"
 
 const std::array<const char*, kTextElementCount> kTextElementNames = {
     "Normaler Text",
@@ -42,18 +42,6 @@ namespace {
 
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kBlue = 0xFF0000; // colour values are 0x00BBGGRR
-
-// Values are read as UTF-8 when they are valid UTF-8 (files written here) and as Windows-1252
-// otherwise (files written on the system the settings come from); they are written as UTF-8, so
-// no file name is ever lost to a code page.
-QString decodeValue(const std::string& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return utf8.hasError() ? fromAnsi(bytes) : text;
-}
-
-std::string encodeValue(const QString& text) { return text.toStdString(); }
 
 struct TIntKey {
     const char* section;
@@ -189,9 +177,10 @@ QColor colorOf(int value)
 
 void TFileHistory::add(const QString& path, TKind kind)
 {
+    // Paths are compared exactly: on Linux two names that differ in letter case are two files.
     std::size_t position = kSlots - 1;
     for (std::size_t i = 0; i < kSlots; ++i)
-        if (paths_[i].toUpper() == path.toUpper())
+        if (paths_[i] == path)
             position = i; // the last slot that matches
     for (std::size_t i = position; i > 0; --i) {
         paths_[i] = paths_[i - 1];
@@ -211,7 +200,7 @@ void TFileHistory::read(const TIniFile& file)
 {
     Clear();
     for (int i = 0; i < kSlots; ++i) {
-        paths_[static_cast<std::size_t>(i)] = decodeValue(file.readString("FileHistory", "Filename" + std::to_string(i)));
+        paths_[static_cast<std::size_t>(i)] = decodeSettingsText(file.readString("FileHistory", "Filename" + std::to_string(i)));
         bool project = false;
         readBool(file, "FileHistory", "FileType" + std::to_string(i), project);
         kinds_[static_cast<std::size_t>(i)] = project ? TKind::Project : TKind::File;
@@ -222,7 +211,7 @@ void TFileHistory::write(TIniFile& file) const
 {
     for (int i = 0; i < kSlots; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        file.writeString("FileHistory", "Filename" + std::to_string(i), quotedValue(encodeValue(paths_[slot])));
+        file.writeString("FileHistory", "Filename" + std::to_string(i), quotedValue(encodeSettingsText(paths_[slot])));
         file.writeString("FileHistory", "FileType" + std::to_string(i), kinds_[slot] == TKind::Project ? "1" : "0");
     }
 }
@@ -267,7 +256,7 @@ void TEpromEmulatorOptions::read(const TIniFile& file, const std::vector<std::pa
     for (const auto& [library, family] : backends) {
         const std::string section = "EpromEmulator_" + library.toUpper().toStdString();
         TEpromEmulatorConfig c;
-        c.CommandLine = decodeValue(file.readString(section, "CommandLine"));
+        c.CommandLine = decodeSettingsText(file.readString(section, "CommandLine"));
         readBool(file, section.c_str(), "ResidentCommand", c.ResidentCommand);
         readBool(file, section.c_str(), "DOSName", c.DOSName);
         keys_.push_back(library.toUpper());
@@ -280,7 +269,7 @@ void TEpromEmulatorOptions::write(TIniFile& file) const
 {
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         const std::string section = "EpromEmulator_" + keys_[i].toStdString();
-        file.writeString(section, "CommandLine", encodeValue(configs_[i].CommandLine));
+        file.writeString(section, "CommandLine", encodeSettingsText(configs_[i].CommandLine));
         file.writeString(section, "ResidentCommand", configs_[i].ResidentCommand ? "1" : "0");
         file.writeString(section, "DOSName", configs_[i].DOSName ? "1" : "0");
     }
@@ -381,7 +370,7 @@ void TLocalOptions::read(const TIniFile& file)
         readBool(file, k.section, k.key, this->*k.field);
     for (const TStringKey& k : kStringKeys)
         if (file.hasKey(k.section, k.key))
-            this->*k.field = decodeValue(file.readString(k.section, k.key));
+            this->*k.field = decodeSettingsText(file.readString(k.section, k.key));
     // The print font defaults to the editor font.
     if (!file.hasKey("Print", "FontName"))
         PrintFontName = Font;
@@ -407,7 +396,7 @@ void TLocalOptions::write(TIniFile& file) const
     for (const TBoolKey& k : kBoolKeys)
         file.writeString(k.section, k.key, this->*k.field ? "1" : "0");
     for (const TStringKey& k : kStringKeys) {
-        const std::string value = encodeValue(this->*k.field);
+        const std::string value = encodeSettingsText(this->*k.field);
         file.writeString(k.section, k.key, k.quoted ? quotedValue(value) : value);
     }
     for (int n = 0; n < kTextElementCount; ++n) {
@@ -448,7 +437,7 @@ TGlobalOptions::TGlobalOptions(THostApplication* app, std::string path) : path_(
     PARSER_ENUMFAMILIES(files, families, app);
     std::vector<std::pair<QString, QString>> backends;
     for (std::size_t i = 0; i < files.count(); ++i)
-        backends.emplace_back(decodeValue(files.line(i)), fromAnsi(families.line(i)));
+        backends.emplace_back(decodeSettingsText(files.line(i)), fromAnsi(families.line(i)));
     EpromEmulator.read(file, backends);
 }
 

@@ -144,11 +144,12 @@ TEST_F(EditorWindow, TabsFilesAndTheStatusBar)
     EXPECT_EQ(form->TabCount(), 2);
     EXPECT_EQ(form->TabControl1->tabText(1), "b.txt");
     EXPECT_EQ(form->windowTitle(), QString::fromStdString(dir.file("b.txt")));
-    // The same path in another letter case is the open tab.
-    form->OpenFile(QString::fromStdString(dir.file("A.ASM")), true, TCodeEditForm::kActivate);
+    // The same path is the open tab; another letter case is another file.
+    form->OpenFile(QString::fromStdString(dir.file("a.asm")), true, TCodeEditForm::kActivate);
     EXPECT_EQ(form->TabCount(), 2);
     EXPECT_EQ(form->CurrentIndex(), 0);
-    EXPECT_EQ(form->IndexOfFile(QString::fromStdString(dir.file("B.TXT"))), 1);
+    EXPECT_EQ(form->IndexOfFile(QString::fromStdString(dir.file("b.txt"))), 1);
+    EXPECT_EQ(form->IndexOfFile(QString::fromStdString(dir.file("B.TXT"))), -1);
     key(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(form->CurrentIndex(), 1);
     key(Qt::Key_Tab, Qt::ControlModifier); // wraps around

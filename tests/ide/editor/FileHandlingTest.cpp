@@ -154,7 +154,7 @@ TEST_F(FileHandling, ReloadAsksWhenTheCopyWasChanged)
     TEditDataEntry& e = open("disk\r\n");
     form->InsertText(0, 0, {"edited "});
     writeFile(dir.file("prog.asm"), "changed on disk\r\n");
-    const QString name = QString::fromStdString(dir.file("PROG.ASM"));
+    const QString name = QString::fromStdString(dir.file("prog.asm"));
     answerModalDialog([&] { form->OpenFile(name, true, TCodeEditForm::kAskReload); },
                       [](QWidget* dialog) { click(dialog, "BitBtn2"); }); // Nein: the edit stays
     EXPECT_EQ(e.Line(0), "edited disk");

@@ -198,7 +198,7 @@ TEST(GlobalOptions, SettingsFileLocation)
     EXPECT_EQ(path.substr(path.rfind('/') + 1), "orbil.INI");
 }
 
-TEST(FileHistory, NewestFirstMatchedWithoutRegardToCase)
+TEST(FileHistory, NewestFirstMatchedExactly)
 {
     TFileHistory h;
     for (const char* p : {"/a.asm", "/b.asm", "/c.asm", "/d.asm", "/e.asm"})
@@ -209,12 +209,15 @@ TEST(FileHistory, NewestFirstMatchedWithoutRegardToCase)
     EXPECT_EQ(h.SlotPath(0), "/f.APJ");
     EXPECT_EQ(h.SlotKind(0), TFileHistory::TKind::Project);
     EXPECT_EQ(h.SlotPath(4), "/b.asm");
-    h.AddFile("/C.ASM"); // moves to the top in the new letter case
-    EXPECT_EQ(h.SlotPath(0), "/C.ASM");
+    h.AddFile("/c.asm"); // moves to the top
+    EXPECT_EQ(h.SlotPath(0), "/c.asm");
     EXPECT_EQ(h.SlotPath(1), "/f.APJ");
     EXPECT_EQ(h.SlotPath(2), "/e.asm");
     EXPECT_EQ(h.SlotPath(3), "/d.asm");
     EXPECT_EQ(h.SlotPath(4), "/b.asm");
+    h.AddFile("/C.ASM"); // another file on Linux: the oldest goes
+    EXPECT_EQ(h.SlotPath(0), "/C.ASM");
+    EXPECT_EQ(h.SlotPath(4), "/d.asm");
     h.Clear();
     EXPECT_EQ(h.SlotPath(0), "");
 }
