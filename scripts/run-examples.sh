@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Assembles every example program with orbil-asm and shows the summaries and output files.
-# examples/<family>/*.asm is assembled for that family's CPU (z80, 8051, avr, 8048).
+# With a display: starts the IDE on the example project (examples/examples.APJ opens the four
+# example programs). Without one: assembles every example program with orbil-asm and shows the
+# summaries and output files; examples/<family>/*.asm is assembled for that family's CPU (z80,
+# 8051, avr, 8048).
 set -uo pipefail
 build=${1:-build}
 cd "$(dirname "$0")/.."
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$build/bin/orbil" ]; then
+  exec "$build/bin/orbil" examples/examples.APJ
+fi
 tool="$build/bin/orbil-asm"
 [ -x "$tool" ] || { echo "orbil-asm not built in $build" >&2; exit 2; }
 

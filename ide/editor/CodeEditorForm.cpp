@@ -125,6 +125,7 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
 
     setStatus(2, utf8(edtext::kInsert));
     ApplySettings();
+    resize(600, settings_.EditHeight);
 }
 
 // The child widgets outlive this window's part while QWidget's destructor runs (the text area then
@@ -217,6 +218,16 @@ bool TCodeEditForm::CurrentModified() const
 {
     const TEditDataEntry* e = Current();
     return e && e->Modified;
+}
+
+void TCodeEditForm::ProjectChanged()
+{
+    for (const auto& e : entries_)
+        e->InProject = projectContains && projectContains(e->FilePath);
+    if (isVisible() && Current()) {
+        PaintBox1->PaintAllRows(); // symbol marks follow project membership
+        PaintBox1->BlitAll();
+    }
 }
 
 void TCodeEditForm::CloseNamed(const QString& name)
@@ -1096,8 +1107,8 @@ void TCodeEditForm::resizeEvent(QResizeEvent* event)
 void TCodeEditForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    resize(width() > 0 ? width() : 600, settings_.EditHeight);
     ActivateTab();
+    PaintBox1->setFocus(); // keys go to the text as soon as the window is shown
 }
 
 void TCodeEditForm::hideEvent(QHideEvent* event)

@@ -77,6 +77,8 @@ public:
     QString FileNameAt(int index) const;
     QString CurrentFileName() const;
     bool CurrentModified() const;
+    // The project changed: every open file learns again whether it belongs to it.
+    void ProjectChanged();
 
     // --- caret and selection
     void UpdateActionStates();

@@ -112,13 +112,18 @@ void TProject::Delete(int i)
 
 QString TProject::MainFileName() const { return HasMainFile() ? FileName(MainFile) : QString(); }
 
+QString AppendedSearchPath(QString path, const QString& folder)
+{
+    while (path.endsWith(' '))
+        path.chop(1);
+    if (!path.isEmpty() && !path.endsWith(';'))
+        path += ';';
+    return path + folder + ';';
+}
+
 void TProject::AppendSearchFolder(const QString& folder)
 {
-    while (SearchPath.endsWith(' '))
-        SearchPath.chop(1);
-    if (!SearchPath.isEmpty() && !SearchPath.endsWith(';'))
-        SearchPath += ';';
-    SearchPath += folder + ';';
+    SearchPath = AppendedSearchPath(SearchPath, folder);
     Modified = true;
 }
 

@@ -19,6 +19,9 @@ private:
     QString message_;
 };
 
+// A search path with a folder appended: trailing blanks cut, ";" between, ";" after ("a;" + "b;").
+QString AppendedSearchPath(QString path, const QString& folder);
+
 class TProject {
 public:
     // A new project takes the default assembler settings.

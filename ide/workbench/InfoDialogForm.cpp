@@ -48,8 +48,10 @@ TInfoDialog::TInfoDialog(QWidget* parent) : QDialog(parent)
 void TInfoDialog::Prepare(const QString& caption, const QString& text, int kind)
 {
     setWindowTitle(caption);
-    Label1->setText(text);
-    Label1->setAccessibleName(text);
+    // Messages break their lines with CR, as the texts of the system are written.
+    const QString shown = QString(text).replace("\r\n", "\n").replace('\r', '\n');
+    Label1->setText(shown);
+    Label1->setAccessibleName(shown);
     SearchFailImg->setVisible(kind == SearchFailed);
     InfoImg->setVisible(kind == Info);
     ErrorImg->setVisible(kind == Error);

@@ -33,7 +33,7 @@ TQueryDialog::TQueryDialog(QWidget* parent) : QDialog(parent)
         auto* b = new QPushButton(QString::fromUtf8(text), this);
         b->setObjectName(name);
         b->resize(kButtonWidth, kButtonHeight);
-        b->setAutoDefault(false);
+        b->setAutoDefault(true); // Return presses the button that has the focus
         connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
         return b;
     };

@@ -1,16 +1,15 @@
-// orbil: the IDE. This start opens the files named on the command line in the editor window.
+// orbil: the IDE. One program per user: a later start hands its command line to the running one.
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QFont>
 
-#include "CodeEditorForm.h"
+#include "CodeEditorMainForm.h"
 #include "EditorAccessibility.h"
-#include "EditorPaintBox.h"
-#include "EditorTexts.h"
 #include "GlobalOptionsUnit.h"
 #include "IdeHost.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
+#include "SingleInstance.h"
 #include "WorkbenchTexts.h"
 
 namespace {
@@ -46,25 +45,40 @@ int main(int argc, char** argv)
 
     TIdeHost host;
     TMessageDialogs dialogs;
+    const QStringList arguments = QApplication::arguments().mid(1);
     int result = 0;
     {
         TGlobalOptions settings(&host);
-        TCodeEditForm editor(settings, &host);
-        for (const QString& argument : QApplication::arguments().mid(1)) {
-            const QString path = QFileInfo(argument).absoluteFilePath();
-            try {
-                editor.OpenFile(path, path.endsWith(".ASM", Qt::CaseInsensitive), TCodeEditForm::kAskReload);
-            } catch (const EEditorFileError& failure) {
-                ShowInfo(QString::fromUtf8(edtext::kOpenCaption), failure.message(), TInfoDialog::Error);
-            }
-        }
-        if (editor.TabCount() == 0)
-            editor.OpenFile(QString(), true, TCodeEditForm::kActivate);
-        editor.resize(settings.Width, settings.EditHeight);
-        editor.move(settings.Left, settings.Top);
-        editor.show();
-        editor.PaintBox1->setFocus();
-        result = QApplication::exec();
+        // A program of this user runs already: it takes the arguments, and this start ends
+        // without a window of its own.
+        TSingleInstance instance;
+        if (!settings.MultipleInstances && instance.HandOver({QDir::currentPath(), arguments}))
+            return 0;
+        instance.Listen(); // several may run when allowed; the first one listens
+
+        TAsmCodeEditMainForm mainForm(settings, &host);
+        instance.onMessage = [&mainForm](const TInstanceMessage& message) {
+            if (mainForm.isMinimized())
+                mainForm.showNormal();
+            mainForm.raise();
+            mainForm.activateWindow();
+            if (mainForm.ApplyCommandLine(message.arguments, message.workingFolder))
+                mainForm.close();
+        };
+        if (settings.Maximized)
+            mainForm.showMaximized();
+        else
+            mainForm.show();
+        mainForm.LayoutToolBars();
+        bool done = false;
+        if (arguments.isEmpty())
+            mainForm.ReopenOnStart();
+        else
+            done = mainForm.ApplyCommandLine(arguments, QDir::currentPath());
+        mainForm.UpdateActionStates();
+        if (!done)
+            result = QApplication::exec();
+        mainForm.close();
         if (!settings.Save())
             ShowInfo(QString::fromUtf8(wbtext::kSettingsCaption),
                      QString::fromUtf8(wbtext::kSettingsNotSaved)

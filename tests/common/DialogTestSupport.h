@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "TestSupport.h"
 
@@ -43,5 +48,41 @@ inline void answerModalDialog(const std::function<void()>& open, const std::func
     EXPECT_TRUE(shown) << "the dialog was not shown";
 }
 
+// Readable failure messages for Qt's strings.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 template <typename T> T* child(QWidget* dialog, const char* name) { return dialog->findChild<T*>(name); }
 inline void click(QWidget* dialog, const char* button) { child<QPushButton>(dialog, button)->click(); }
+
+// A modal dialog as it was shown: its caption and its text (a question's or a message's).
+struct TShownDialog {
+    QString caption;
+    QString text;
+};
+
+// Calls `open`; each modal dialog it shows is answered by clicking the button named by the next
+// entry of `answers` ("BitBtn1" Ja or OK, "BitBtn2" Nein, "BitBtn3" Abbrechen); dialogs beyond the
+// answers are rejected. Returns every dialog that was shown, in order.
+inline std::vector<TShownDialog> answerDialogs(const std::function<void()>& open, std::vector<std::string> answers)
+{
+    std::vector<TShownDialog> shown;
+    std::size_t next = 0;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        const QLabel* label = dialog->findChild<QLabel*>("Question");
+        if (!label)
+            label = dialog->findChild<QLabel*>("Label1");
+        shown.push_back({dialog->windowTitle(), label ? label->text() : QString()});
+        if (next < answers.size())
+            click(dialog, answers[next++].c_str());
+        else
+            static_cast<QDialog*>(dialog)->reject();
+    });
+    timer.start();
+    open();
+    return shown;
+}

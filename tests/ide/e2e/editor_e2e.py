@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """End to end: orbil on a virtual display opens the file named on its command line; the editor's
 text, caret and selection read through the accessibility tree follow the keys pressed; the window
-looks as it should; closing the window ends the program and writes the settings file.
+looks as it should; closing the main window ends the program and writes the settings file.
 
     editor_e2e.py ORBIL
 
@@ -51,7 +51,7 @@ def main():
                                  text=True).stdout.strip()
         assert int(colours or 0) > 20, f"the screen shows {colours} colours"
 
-        session.key(window, "alt+F4")
+        session.key(session.window("Orbil - Unbenannt"), "alt+F4")
         wait_for("orbil to end", lambda: program.poll() is not None, timeout=15)
         assert program.returncode == 0, program.stdout.read()
         ini = open(settings, "rb").read().decode("utf-8")

@@ -49,6 +49,10 @@ class Session:
         self.processes = []
         self.work = tempfile.mkdtemp(prefix="orbil-e2e-")
         self.env = dict(os.environ)
+        # The program's single-instance socket lives here: runs never meet a program started elsewhere.
+        runtime = os.path.join(self.work, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env["XDG_RUNTIME_DIR"] = runtime
         self.display = self._start_display()
         self.env["DISPLAY"] = self.display
         self._start("window manager", ["openbox"])
@@ -88,10 +92,10 @@ class Session:
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.env["NO_AT_BRIDGE"] = "0"
 
-    def start_program(self, command, extra_env=None):
+    def start_program(self, command, extra_env=None, cwd=None):
         env = dict(self.env)
         env.update(extra_env or {})
-        process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=cwd)
         self.processes.append(process)
         return process
 
@@ -105,6 +109,17 @@ class Session:
     def key(self, window, *keys):
         subprocess.run(["xdotool", "windowactivate", "--sync", window], env=self.env, check=False)
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True)
+
+    def drag(self, window, start, end, steps=6):
+        """Presses the left button at `start` and releases it at `end` (window coordinates)."""
+        run = lambda *a: subprocess.run(["xdotool", *a], env=self.env, check=True)  # noqa: E731
+        run("mousemove", "--window", window, str(start[0]), str(start[1]), "mousedown", "1")
+        for i in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * i // steps
+            y = start[1] + (end[1] - start[1]) * i // steps
+            run("mousemove", "--window", window, str(x), str(y))
+            time.sleep(0.05)
+        run("mouseup", "1")
 
     def screenshot(self, name):
         path = os.path.join(self.work, name)

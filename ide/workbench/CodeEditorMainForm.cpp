@@ -1,0 +1,541 @@
+// The main window: actions, menus, tool bars, the window arrangement and the command line.
+#include "CodeEditorMainForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QUrl>
+#include <algorithm>
+#include <set>
+
+#include "ActionTable.h"
+#include "CodeEditorForm.h"
+#include "EditorPaintBox.h"
+#include "GlobalOptionsUnit.h"
+#include "InfoDialogForm.h"
+#include "MessageHelpers.h"
+#include "WorkbenchTexts.h"
+
+namespace {
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+constexpr int kMinimumBarWidth = 420;
+
+// The name a save dialog proposes: a bare name in the given folder, a full path as it is.
+QString proposal(const QString& folder, const QString& name)
+{
+    return folder.isEmpty() || QDir::isAbsolutePath(name) ? name : QDir(folder).filePath(name);
+}
+
+// On Linux an absolute path begins with "/" as a switch does: a switch is "/" and a letter with
+// no further "/", and never a file that exists.
+bool isSwitch(const QString& argument)
+{
+    return argument.size() >= 2 && argument.startsWith('/') && argument.indexOf('/', 1) < 0 &&
+           !QFileInfo(argument).isFile();
+}
+
+// Actions whose Parts come with later versions: they exist with their captions and states, and stay
+// disabled until then.
+const std::set<std::string> kNotYetAvailable = {
+    "ActionFilePrint",        "ActionEditCut",           "ActionEditCopy",
+    "ActionEditPaste",        "ActionEditClear",         "ActionEditIndent",
+    "ActionEditUnIndent",     "ActionEditANSI2OEM",      "ActionEditOEM2ANSI",
+    "ActionFindSearch",       "ActionFindReplace",       "ActionFindNext",
+    "ActionFindNextError",    "ActionFindAddress",       "ActionFindLine",
+    "ActionAssemblerAssemble", "ActionAssemblerRun",     "ActionAssemblerSyntaxCheck",
+    "ActionAssemblerInfo",    "ActionProjectAssemblerOptions", "ActionOptionsEnvironment",
+    "ActionOptionsEPROMEmulator", "ActionOptionsASMDefaults", "ActionHelpContents",
+    "ActionHelpReference",    "ActionHelpProcessorRef",  "ActionHelpKeyword",
+    "ActionHelpSyntax",       "ActionHelpInfo",          "ActionFileHistory",
+};
+
+// Actions that need the editor window to be visible.
+const std::set<std::string> kNeedEditor = {
+    "ActionProjectAddFile", "ActionEditSelectAll", "ActionFileSave", "ActionFileSaveAs", "ActionEditUndo",
+};
+
+} // namespace
+
+TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplication* app)
+    : settings_(settings), app_(app), project_(std::make_unique<TProject>(settings))
+{
+    setObjectName("TAsmCodeEditMainForm");
+    setAccessibleName(utf8(wbtext::kApplicationTitle));
+    setAcceptDrops(true);
+    setMinimumWidth(kMinimumBarWidth);
+    editor_ = std::make_unique<TCodeEditForm>(settings_, app_);
+    createActions();
+    createMenus();
+    createToolBars();
+    connectEditor();
+    connectActions();
+    chooseOpenFile = [this](const QString& folder) {
+        return QFileDialog::getOpenFileName(this, utf8(wbtext::kOpenTitle), folder, utf8(wbtext::kOpenFilter));
+    };
+    chooseSaveFile = [this](const QString& title, const QString& folder, const QString& name) {
+        return QFileDialog::getSaveFileName(this, title, proposal(folder, name), utf8(wbtext::kSaveFilter));
+    };
+    chooseOpenProject = [this](const QString& folder) {
+        return QFileDialog::getOpenFileName(this, utf8(wbtext::kProjectOpenTitle), folder, utf8(wbtext::kProjectFilter));
+    };
+    chooseSaveProject = [this](const QString& title, const QString& folder, const QString& name) {
+        return QFileDialog::getSaveFileName(this, title, proposal(folder, name), utf8(wbtext::kProjectFilter));
+    };
+    move(settings_.Left, settings_.Top);
+    resize(std::max(settings_.Width, kMinimumBarWidth), height());
+    MaximizedLayout = settings_.Maximized;
+    UpdateCaption();
+    LayoutToolBars();
+    UpdateActionStates();
+}
+
+TAsmCodeEditMainForm::~TAsmCodeEditMainForm()
+{
+    editor_.reset(); // before the actions it reports to
+}
+
+QAction* TAsmCodeEditMainForm::Action(const char* name) const
+{
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Actions, menus and tool bars
+
+void TAsmCodeEditMainForm::createActions()
+{
+    for (std::size_t i = 0; i < action::kActionCount; ++i) {
+        const action::TActionRow& row = action::kActions[i];
+        auto* a = new QAction(utf8(row.caption), this);
+        a->setObjectName(row.name);
+        if (*row.icon)
+            a->setIcon(QIcon(QString(":/icons/%1.svg").arg(row.icon)));
+        if (*row.hint) {
+            a->setToolTip(utf8(row.hint));
+            a->setStatusTip(utf8(row.hint));
+        } else {
+            a->setToolTip(utf8(row.caption).remove('&').remove("..."));
+        }
+        if (*row.shortcut) {
+            a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+            a->setShortcutContext(Qt::ApplicationShortcut); // the editor is a window of its own
+        }
+        addAction(a);
+        actions_[row.name] = a;
+    }
+}
+
+void TAsmCodeEditMainForm::createMenus()
+{
+    auto add = [this](QMenu* menu, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (name)
+                menu->addAction(Action(name));
+            else
+                menu->addSeparator();
+        }
+    };
+    fileMenu_ = menuBar()->addMenu(utf8(wbtext::kMenuFile));
+    add(fileMenu_, {"ActionFileNew", "ActionFileNewText", "ActionFileNewProject", "ActionFileOpen", "ActionFileProjectOpen",
+                    "ActionFileSave", "ActionFileSaveAs", "ActionFileSaveProject", "ActionFileSaveProjectAs",
+                    "ActionFileSaveAll", "ActionFileClose", nullptr, "ActionFilePrint", "ActionFilePrintSetup", nullptr,
+                    "ActionFileExit"});
+    historySeparator_ = fileMenu_->addSeparator();
+    connect(fileMenu_, &QMenu::aboutToShow, this, [this] { rebuildHistoryMenu(); });
+
+    add(menuBar()->addMenu(utf8(wbtext::kMenuEdit)),
+        {"ActionEditUndo", "ActionEditCut", "ActionEditCopy", "ActionEditPaste", "ActionEditClear", nullptr,
+         "ActionEditSelectAll", nullptr, "ActionEditIndent", "ActionEditUnIndent", "ActionEditANSI2OEM",
+         "ActionEditOEM2ANSI"});
+    add(menuBar()->addMenu(utf8(wbtext::kMenuFind)),
+        {"ActionFindSearch", "ActionFindReplace", "ActionFindNext", nullptr, "ActionFindNextError", "ActionFindAddress",
+         nullptr, "ActionFindLine"});
+
+    viewMenu_ = menuBar()->addMenu(utf8(wbtext::kMenuView));
+    viewEditor_ = viewMenu_->addAction(utf8(wbtext::kViewEditor));
+    viewEditor_->setObjectName("Editorfenster1");
+    viewEditor_->setCheckable(true);
+    connect(viewEditor_, &QAction::triggered, this, [this] {
+        if (editor_->isVisible())
+            bringEditorForward();
+        else if (editor_->TabCount() > 0)
+            ArrangeEditorWindow();
+        updateViewMenu();
+    });
+    viewHelp_ = viewMenu_->addAction(utf8(wbtext::kViewHelp));
+    viewHelp_->setObjectName("Syntaxhilfefenster1");
+    viewHelp_->setEnabled(false); // the syntax help window comes with its Part
+    viewMenu_->addSeparator();
+    for (int i = 0; i < 5; ++i) {
+        viewToolBars_[i] = viewMenu_->addAction(utf8(wbtext::kViewToolBars[i]));
+        viewToolBars_[i]->setCheckable(true);
+        connect(viewToolBars_[i], &QAction::triggered, this, [this, i](bool on) {
+            toolBars_[i]->setVisible(on);
+            LayoutToolBars();
+        });
+    }
+    connect(viewMenu_, &QMenu::aboutToShow, this, [this] { updateViewMenu(); });
+
+    projectMenu_ = menuBar()->addMenu(utf8(wbtext::kMenuProject));
+    add(projectMenu_, {"ActionProjectFileManagement", "ActionProjectAddFile", "ActionProjectAssemblerOptions", nullptr});
+    projectFilesMenu_ = projectMenu_->addMenu(utf8(wbtext::kProjectFilesMenu));
+    connect(projectMenu_, &QMenu::aboutToShow, this, [this] { rebuildProjectFilesMenu(); });
+
+    add(menuBar()->addMenu(utf8(wbtext::kMenuAssembler)),
+        {"ActionAssemblerAssemble", "ActionAssemblerRun", "ActionAssemblerSyntaxCheck", nullptr, "ActionAssemblerInfo"});
+    add(menuBar()->addMenu(utf8(wbtext::kMenuOptions)),
+        {"ActionOptionsEnvironment", "ActionOptionsEPROMEmulator", nullptr, "ActionOptionsASMDefaults",
+         "ActionOptionsASMDefSearchPath"});
+    add(menuBar()->addMenu(utf8(wbtext::kMenuHelp)),
+        {"ActionHelpContents", "ActionHelpReference", "ActionHelpProcessorRef", "ActionHelpKeyword", "ActionHelpSyntax",
+         nullptr, "ActionHelpInfo"});
+}
+
+void TAsmCodeEditMainForm::createToolBars()
+{
+    const bool visible[5] = {settings_.ToolBarFile, settings_.ToolBarEdit, settings_.ToolBarFind,
+                             settings_.ToolBarAssembler, settings_.ToolBarHelp};
+    for (int i = 0; i < 5; ++i) {
+        const action::TToolBarRow& row = action::kToolBars[i];
+        auto* bar = new QToolBar(utf8(row.name), this);
+        bar->setObjectName(row.settingKey); // ToolBarFile, ToolBarEdit, ...
+        bar->setAccessibleName(utf8(row.name));
+        bar->setIconSize(QSize(16, 16));
+        bar->setMovable(true);
+        bar->setFloatable(true);
+        bar->setAllowedAreas(Qt::TopToolBarArea);
+        for (const char* const* name = row.buttons; *name; ++name)
+            bar->addAction(Action(*name));
+        addToolBar(Qt::TopToolBarArea, bar);
+        bar->setVisible(visible[i]);
+        connect(bar, &QToolBar::topLevelChanged, this, [this] { LayoutToolBars(); });
+        toolBars_[i] = bar;
+    }
+}
+
+void TAsmCodeEditMainForm::connectEditor()
+{
+    editor_->onUpdateActionStates = [this] { UpdateActionStates(); };
+    editor_->onUndoAction = [this](const QString& caption, bool) {
+        Action("ActionEditUndo")->setText(caption);
+        UpdateActionStates();
+    };
+    editor_->projectContains = [this](const QString& path) { return project_->Contains(path); };
+    editor_->chooseFileToOpen = [this](const QString& preset) {
+        return QFileDialog::getOpenFileName(editor_.get(), utf8(wbtext::kOpenTitle), preset, utf8(wbtext::kOpenFilter));
+    };
+    editor_->assemblyRunning = [this] { return AssemblyRunning; };
+    editor_->onOpenPath = [this](const QString& path) { OpenPath(path); };
+}
+
+void TAsmCodeEditMainForm::connectActions()
+{
+    auto on = [this](const char* name, std::function<void()> handler) {
+        connect(Action(name), &QAction::triggered, this, [this, handler = std::move(handler)] {
+            handler();
+            if (editor_->isVisible())
+                bringEditorForward();
+        });
+    };
+    on("ActionFileNew", [this] { ActionFileNewExecute(true); });
+    on("ActionFileNewText", [this] { ActionFileNewExecute(false); });
+    on("ActionFileNewProject", [this] { ActionFileNewProjectExecute(); });
+    on("ActionFileOpen", [this] { ActionFileOpenExecute(); });
+    on("ActionFileProjectOpen", [this] { ActionFileProjectOpenExecute(); });
+    on("ActionFileSave", [this] { ActionFileSaveExecute(); });
+    on("ActionFileSaveAs", [this] { ActionFileSaveAsExecute(); });
+    on("ActionFileSaveProject", [this] { ActionFileSaveProjectExecute(); });
+    on("ActionFileSaveProjectAs", [this] { ActionFileSaveProjectAsExecute(); });
+    on("ActionFileSaveAll", [this] { ActionFileSaveAllExecute(); });
+    on("ActionFileClose", [this] { ActionFileCloseExecute(); });
+    on("ActionFilePrintSetup", [this] { ActionFilePrintSetupExecute(); });
+    on("ActionFileExit", [this] {
+        if (!AssemblyRunning)
+            close();
+    });
+    on("ActionEditUndo", [this] { editor_->Undo(); });
+    on("ActionEditSelectAll", [this] { editor_->SelectAll(); });
+    on("ActionProjectFileManagement", [this] { ActionProjectFileManagementExecute(); });
+    on("ActionProjectAddFile", [this] { ActionProjectAddFileExecute(); });
+    on("ActionOptionsASMDefSearchPath", [this] { ActionOptionsASMDefSearchPathExecute(); });
+}
+
+void TAsmCodeEditMainForm::rebuildHistoryMenu()
+{
+    const QList<QAction*> all = fileMenu_->actions();
+    for (int i = static_cast<int>(all.indexOf(historySeparator_)) + 1; i < all.size(); ++i) {
+        fileMenu_->removeAction(all[i]);
+        all[i]->deleteLater();
+    }
+    bool any = false;
+    for (int n = 0; n < TFileHistory::kSlots; ++n) {
+        const QString& path = settings_.FileHistory.SlotPath(n);
+        if (path.isEmpty())
+            continue;
+        const bool project = settings_.FileHistory.SlotKind(n) == TFileHistory::TKind::Project;
+        QAction* entry = fileMenu_->addAction(QIcon(project ? ":/icons/historyproject.svg" : ":/icons/historyfile.svg"),
+                                              QString("&%1 %2").arg(n).arg(ShortenPath(path, 45)));
+        entry->setData(n + 1);
+        connect(entry, &QAction::triggered, this, [this, n] { FileHistoryClick(n + 1); });
+        any = true;
+    }
+    historySeparator_->setVisible(any);
+}
+
+void TAsmCodeEditMainForm::rebuildProjectFilesMenu()
+{
+    projectFilesMenu_->clear();
+    std::vector<int> order;
+    for (int i = 0; i < project_->Count(); ++i)
+        order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return QFileInfo(project_->FileName(a)).fileName().toUpper() < QFileInfo(project_->FileName(b)).fileName().toUpper();
+    });
+    for (int i : order) {
+        QAction* entry = projectFilesMenu_->addAction(ShortenPath(project_->FileName(i), 60));
+        entry->setCheckable(true);
+        entry->setChecked(editor_->IsOpen(project_->FileName(i)));
+        entry->setData(i);
+        connect(entry, &QAction::triggered, this, [this, i] { ProjectFileMenuClick(i); });
+    }
+    projectFilesMenu_->setEnabled(project_->Count() > 0);
+}
+
+void TAsmCodeEditMainForm::updateViewMenu()
+{
+    for (int i = 0; i < 5; ++i)
+        viewToolBars_[i]->setChecked(toolBars_[i]->isVisible());
+    viewEditor_->setEnabled(editor_->TabCount() > 0);
+    viewEditor_->setChecked(editor_->isVisible());
+}
+
+// ---------------------------------------------------------------------------------------------
+// States, caption, arrangement
+
+void TAsmCodeEditMainForm::UpdateActionStates()
+{
+    const bool visible = editor_->isVisible();
+    const TEditDataEntry* current = editor_->Current();
+    for (std::size_t i = 0; i < action::kActionCount; ++i) {
+        const action::TActionRow& row = action::kActions[i];
+        bool enabled = !kNotYetAvailable.count(row.name);
+        if (kNeedEditor.count(row.name))
+            enabled = enabled && visible && current;
+        if (std::string(row.name) == "ActionEditUndo")
+            enabled = enabled && !current->UndoStack.IsEmpty();
+        if (row.disabledDuringRun && AssemblyRunning)
+            enabled = false;
+        Action(row.name)->setEnabled(enabled);
+    }
+    if (!Action("ActionEditUndo")->isEnabled())
+        Action("ActionEditUndo")->setText(utf8(action::find("ActionEditUndo")->caption));
+    else if (current)
+        Action("ActionEditUndo")->setText(current->UndoStack.Caption());
+    updateViewMenu();
+}
+
+void TAsmCodeEditMainForm::UpdateCaption() { setWindowTitle(utf8(wbtext::kCaption).arg(project_->Name())); }
+
+void TAsmCodeEditMainForm::bringEditorForward()
+{
+    editor_->raise();
+    editor_->activateWindow();
+}
+
+void TAsmCodeEditMainForm::showEditor()
+{
+    if (editor_->isVisible())
+        bringEditorForward();
+    else
+        ArrangeEditorWindow();
+}
+
+// The editor directly below the bar, with its left edge and width.
+void TAsmCodeEditMainForm::ArrangeEditorWindow()
+{
+    const QRect bar = frameGeometry();
+    int height = editor_->isVisible() ? editor_->height() : settings_.EditHeight;
+    if (MaximizedLayout && screen())
+        height = screen()->availableGeometry().bottom() - bar.bottom();
+    editor_->move(bar.left(), bar.bottom() + 1);
+    editor_->resize(width(), std::max(height, 200));
+    editor_->show();
+    bringEditorForward();
+    UpdateActionStates();
+}
+
+// Docked, visible bars in their fixed order, each starting a new row when it would end beyond the
+// window's width; the bar's height follows the rows.
+void TAsmCodeEditMainForm::LayoutToolBars()
+{
+    if (layoutInProgress_)
+        return;
+    layoutInProgress_ = true;
+    const int available = std::max(width(), kMinimumBarWidth);
+    int x = 0;
+    int rows = 0;
+    for (QToolBar* bar : toolBars_) {
+        removeToolBarBreak(bar);
+        if (!bar->isVisible() || bar->isFloating())
+            continue;
+        const int w = bar->sizeHint().width();
+        if (rows == 0) {
+            rows = 1;
+        } else if (x + w > available) {
+            insertToolBarBreak(bar);
+            ++rows;
+            x = 0;
+        }
+        x += w + 5;
+    }
+    toolBarRows_ = rows;
+    // Menu and tool bar rows only: the bar never takes more height than it needs.
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    if (layout())
+        layout()->activate();
+    const int height = menuBar()->sizeHint().height() + rows * (rows ? toolBars_[0]->sizeHint().height() : 0);
+    setFixedHeight(height + (rows ? 2 : 6));
+    layoutInProgress_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Command line, paths, start
+
+void TAsmCodeEditMainForm::OpenPath(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return;
+    if (path.endsWith(".APJ", Qt::CaseInsensitive)) {
+        LoadProject(path);
+        OpenProjectFiles();
+        RestartSymbolCheck();
+        UpdateCaption();
+        return;
+    }
+    openInEditor(path);
+}
+
+bool TAsmCodeEditMainForm::ApplyCommandLine(const QStringList& arguments, const QString& workingFolder)
+{
+    TBatch batch = TBatch::None;
+    for (const QString& argument : arguments) {
+        if (!isSwitch(argument)) {
+            const QString path = QDir::isAbsolutePath(argument) ? argument : QDir(workingFolder).absoluteFilePath(argument);
+            OpenPath(QDir::cleanPath(path));
+            continue;
+        }
+        const QChar letter = argument.at(1).toUpper();
+        if (letter == 'A')
+            batch = TBatch::Assemble;
+        else if (letter == 'R')
+            batch = TBatch::Run;
+        else if (letter == 'P')
+            batch = TBatch::Print;
+    }
+    UpdateActionStates();
+    // Assembling and printing come with their Parts: a batch run says so and the program stays open,
+    // so that no success is reported for work not done.
+    switch (batch) {
+    case TBatch::Assemble:
+        notAvailable(wbtext::kAssembleCaption);
+        break;
+    case TBatch::Run:
+        notAvailable(wbtext::kRunCaption);
+        break;
+    case TBatch::Print:
+        notAvailable(wbtext::kPrintCaption);
+        break;
+    case TBatch::None:
+        break;
+    }
+    return false;
+}
+
+void TAsmCodeEditMainForm::notAvailable(const char* caption)
+{
+    SuccessFlag = false;
+    ShowInfo(utf8(caption), utf8(wbtext::kNotAvailable), TInfoDialog::Warning);
+}
+
+void TAsmCodeEditMainForm::ReopenOnStart()
+{
+    if (settings_.ReopenProjectOnStart && QFileInfo(settings_.ReopenProjectName).isFile()) {
+        LoadProject(settings_.ReopenProjectName);
+        OpenProjectFiles();
+        RestartSymbolCheck();
+        UpdateCaption();
+    }
+    if (settings_.ReopenFileOnStart && QFileInfo(settings_.ReopenFileName).isFile())
+        openInEditor(settings_.ReopenFileName);
+}
+
+void TAsmCodeEditMainForm::showFileError(const QString& caption, const QString& message)
+{
+    ShowInfo(caption, message, TInfoDialog::Error);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window events
+
+void TAsmCodeEditMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isVisible())
+        return;
+    if (isMaximized() && !MaximizedLayout) {
+        MaximizedLayout = true;
+        if (editor_->isVisible())
+            ArrangeEditorWindow();
+    } else if (!isMaximized() && MaximizedLayout) {
+        MaximizedLayout = false;
+        if (editor_->isVisible() && screen()) {
+            const int free = screen()->availableGeometry().bottom() - frameGeometry().bottom() - 50;
+            if (free > 200)
+                editor_->resize(editor_->width(), free);
+            ArrangeEditorWindow();
+        }
+    }
+}
+
+void TAsmCodeEditMainForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (isVisible() && windowState() == Qt::WindowNoState && !MaximizedLayout) {
+        settings_.Left = frameGeometry().left();
+        settings_.Top = frameGeometry().top();
+    }
+}
+
+void TAsmCodeEditMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isVisible() && windowState() == Qt::WindowNoState && !MaximizedLayout)
+        settings_.Width = width();
+    LayoutToolBars();
+}
+
+void TAsmCodeEditMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TAsmCodeEditMainForm::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            OpenPath(url.toLocalFile());
+    event->acceptProposedAction();
+}

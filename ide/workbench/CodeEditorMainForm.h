@@ -1,0 +1,147 @@
+// The main window: a bar with the main menu and five dockable tool bars above the editor window. Every
+// command is an action of its action table; it owns the current project and runs the file and
+// project flows (save questions, backups, the exit questions, recent files).
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QToolBar>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Projektverwaltung.h"
+
+class QMenu;
+class TCodeEditForm;
+class TProjektForm;
+class TSearchPathDialog;
+class TGlobalOptions;
+class THostApplication;
+
+class TAsmCodeEditMainForm : public QMainWindow {
+public:
+    TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplication* app);
+    ~TAsmCodeEditMainForm() override;
+
+    // --- what tests and the program start use
+    QAction* Action(const char* name) const;
+    QToolBar* ToolBar(int index) const { return toolBars_[index]; }
+    TCodeEditForm* Editor() const { return editor_.get(); }
+    TProject& Project() { return *project_; }
+    TGlobalOptions& Settings() { return settings_; }
+    bool AssemblyRunning = false;
+    bool SuccessFlag = false;
+    bool MaximizedLayout = false;
+
+    // The dialogs that pick files, replaceable (tests answer them): open one file, save one file
+    // (title, folder, proposed name), open and save a project.
+    std::function<QString(const QString& folder)> chooseOpenFile;
+    std::function<QString(const QString& title, const QString& folder, const QString& name)> chooseSaveFile;
+    std::function<QString(const QString& folder)> chooseOpenProject;
+    std::function<QString(const QString& title, const QString& folder, const QString& name)> chooseSaveProject;
+
+    // --- start-up, command line and paths
+    // Reopens the last project and file (without command-line arguments).
+    void ReopenOnStart();
+    enum class TBatch { None, Assemble, Run, Print };
+    // Applies a command line as the first instance does: paths open, /A /R /P choose the batch mode
+    // (the last switch wins), other "/" arguments are ignored; relative paths are taken against
+    // workingFolder. Returns true when the program is to end (a successful batch run).
+    bool ApplyCommandLine(const QStringList& arguments, const QString& workingFolder);
+    // Opens a file in the editor or loads a project (".APJ"); nothing for a missing file.
+    void OpenPath(const QString& path);
+    void ArrangeEditorWindow();
+    void UpdateActionStates();
+    void LayoutToolBars();
+    void UpdateCaption();
+    // Rows of the docked, visible tool bars as the last layout made them.
+    int ToolBarRows() const { return toolBarRows_; }
+
+    // --- the file and project flows
+    bool CloseProject();
+    bool SaveAllEditorFiles();
+    void OpenProjectFiles();
+    void RestartSymbolCheck();
+    void FileHistoryClick(int tag);
+    void ProjectFileMenuClick(int index);
+    // Replaces the current project by the one in the file (no questions); shows what the load
+    // reports, and which members are missing. False when the file could not be read.
+    bool LoadProject(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void connectEditor();
+    void connectActions();
+    void rebuildHistoryMenu();
+    void rebuildProjectFilesMenu();
+    void updateViewMenu();
+    void bringEditorForward();
+    void showEditor();
+    void notAvailable(const char* caption);
+
+    // Action handlers.
+    void ActionFileNewExecute(bool assembler);
+    void ActionFileNewProjectExecute();
+    void ActionFileOpenExecute();
+    void ActionFileProjectOpenExecute();
+    bool ActionFileSaveExecute();
+    void ActionFileSaveAsExecute();
+    bool ActionFileSaveProjectExecute();
+    void ActionFileSaveProjectAsExecute();
+    void ActionFileSaveAllExecute();
+    void ActionFileCloseExecute();
+    void ActionFilePrintSetupExecute();
+    void ActionProjectFileManagementExecute();
+    void ActionProjectAddFileExecute();
+    void ActionOptionsASMDefSearchPathExecute();
+
+    // Saving one editor file through the dialog when it has no name yet; false when cancelled or
+    // not written.
+    bool saveEditorFile(const QString& name);
+    bool writeEditorFile(const QString& name, const QString& target);
+    // The project under its name, or through the save dialog when unnamed; false when cancelled
+    // or not written.
+    bool saveProject();
+    bool writeProject(const QString& path);
+    void backup(const QString& file) const;
+    QString projectQuestion() const;
+    void openProject(const QString& path);
+    void openInEditor(const QString& path);
+    void trackSymbolsOf(const QString& path);
+    bool exitQuery();
+    void showFileError(const QString& caption, const QString& message);
+    TProjektForm& projectDialog();
+    TSearchPathDialog& searchPathDialog();
+
+    TGlobalOptions& settings_;
+    THostApplication* app_;
+    std::unique_ptr<TCodeEditForm> editor_;
+    std::unique_ptr<TProject> project_;
+    std::map<std::string, QAction*> actions_;
+    QToolBar* toolBars_[5] = {};
+    QMenu* fileMenu_ = nullptr;
+    QAction* historySeparator_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QAction* viewEditor_ = nullptr;
+    QAction* viewHelp_ = nullptr;
+    QAction* viewToolBars_[5] = {};
+    QMenu* projectMenu_ = nullptr;
+    QMenu* projectFilesMenu_ = nullptr;
+    TProjektForm* projectDialog_ = nullptr;
+    TSearchPathDialog* searchPathDialog_ = nullptr;
+    int toolBarRows_ = 0;
+    bool layoutInProgress_ = false;
+    bool shown_ = false;
+};

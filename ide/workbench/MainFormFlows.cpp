@@ -1,0 +1,532 @@
+// The file and project flows of the main window: the commands of the File and Project menus, the
+// save questions, backups before every overwrite, the exit questions and the recent entries.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+#include "Backups.h"
+#include "CodeEditorForm.h"
+#include "CodeEditorMainForm.h"
+#include "GlobalOptionsUnit.h"
+#include "InfoDialogForm.h"
+#include "MessageHelpers.h"
+#include "ParserExports.h"
+#include "ProjektForm.h"
+#include "QueryDialogForm.h"
+#include "SearchPathDialogForm.h"
+#include "SettingsTexts.h"
+#include "WorkbenchTexts.h"
+
+namespace {
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+bool isAsm(const QString& path) { return path.endsWith(".ASM", Qt::CaseInsensitive); }
+
+QString folderOf(const QString& path) { return QFileInfo(path).absolutePath() + "/"; }
+
+QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+// Shows the wait cursor while a slow step runs.
+class TWaitCursor {
+public:
+    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+void TAsmCodeEditMainForm::backup(const QString& file) const
+{
+    MakeBackups(file, settings_.CreateBackups, settings_.BackupGenerations);
+}
+
+// Saves the editor file named `name`: an unnamed one goes through the save dialog first. False
+// when the dialog is cancelled or the file cannot be written (which is shown).
+bool TAsmCodeEditMainForm::saveEditorFile(const QString& name)
+{
+    QString target = name;
+    if (name.contains('*')) {
+        target = chooseSaveFile(utf8(wbtext::kSaveTitle), settings_.FileSavePath, name.left(name.indexOf('*')));
+        if (target.isEmpty())
+            return false;
+        settings_.FileSavePath = folderOf(target);
+    }
+    return writeEditorFile(name, target);
+}
+
+bool TAsmCodeEditMainForm::writeEditorFile(const QString& name, const QString& target)
+{
+    backup(target);
+    try {
+        editor_->SaveNamed(name, target);
+    } catch (const EEditorFileError& failure) {
+        showFileError(utf8(wbtext::kSaveTitle), failure.message());
+        return false;
+    }
+    return true;
+}
+
+bool TAsmCodeEditMainForm::writeProject(const QString& path)
+{
+    backup(path);
+    try {
+        project_->Save(path);
+    } catch (const EProjectError& failure) {
+        showFileError(utf8(wbtext::kProjectSaveTitle), failure.message());
+        return false;
+    }
+    UpdateCaption();
+    return true;
+}
+
+bool TAsmCodeEditMainForm::SaveAllEditorFiles()
+{
+    for (int i = 0; i < editor_->TabCount(); ++i) {
+        const QString name = editor_->FileNameAt(i);
+        if (editor_->IsModifiedFile(name) && !saveEditorFile(name))
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Projects
+
+QString TAsmCodeEditMainForm::projectQuestion() const
+{
+    const QString name = project_->Path.isEmpty() ? utf8(settext::kUnnamed) : fileNameOf(project_->Path);
+    return utf8(wbtext::kProjectChangedQuestion).arg(name);
+}
+
+bool TAsmCodeEditMainForm::CloseProject()
+{
+    for (int i = 0; i < project_->Count(); ++i) {
+        const QString path = project_->FileName(i);
+        if (!editor_->IsModifiedFile(path))
+            continue;
+        const int answer = AskYesNoCancel(utf8(wbtext::kFileChangedQuestion).arg(fileNameOf(path)),
+                                          utf8(wbtext::kCloseProjectCaption));
+        if (answer == TQueryDialog::kCancel)
+            return false;
+        if (answer == TQueryDialog::kYes && !saveEditorFile(path))
+            return false;
+    }
+    for (int i = 0; i < project_->Count(); ++i)
+        editor_->CloseNamed(project_->FileName(i));
+
+    if (project_->Modified) {
+        const int answer = AskYesNoCancel(projectQuestion(), utf8(wbtext::kCloseProjectCaption));
+        if (answer == TQueryDialog::kCancel)
+            return false;
+        if (answer == TQueryDialog::kYes && !saveProject())
+            return false;
+    }
+    if (settings_.SymbolCheck)
+        PARSER_SYMBOLTRACKCLEAR();
+    project_ = std::make_unique<TProject>(settings_);
+    editor_->ProjectChanged();
+    UpdateCaption();
+    UpdateActionStates();
+    return true;
+}
+
+bool TAsmCodeEditMainForm::LoadProject(const QString& path)
+{
+    auto loaded = std::make_unique<TProject>(settings_);
+    QString message;
+    const TProject::TLoadResult result = loaded->Load(path, message);
+    project_ = std::move(loaded);
+    editor_->ProjectChanged();
+    UpdateCaption();
+    if (result == TProject::TLoadResult::Failed) {
+        ShowInfo(utf8(wbtext::kProjectOpenTitle), message, TInfoDialog::Error);
+        return false;
+    }
+    if (result == TProject::TLoadResult::NoVersion)
+        ShowInfo(utf8(wbtext::kProjectOpenTitle), message, TInfoDialog::Warning);
+    // A project from another machine may name files that are not here: say which.
+    const QStringList missing = project_->MissingFiles();
+    if (!missing.isEmpty())
+        ShowInfo(utf8(wbtext::kProjectOpenTitle), utf8(wbtext::kMissingMembers).arg(missing.join('\r')),
+                 TInfoDialog::Warning);
+    return true;
+}
+
+void TAsmCodeEditMainForm::openInEditor(const QString& path)
+{
+    try {
+        editor_->OpenFile(path, isAsm(path), TCodeEditForm::kAskReload);
+    } catch (const EEditorFileError& failure) {
+        showFileError(utf8(wbtext::kOpenTitle), failure.message());
+        return;
+    }
+    showEditor();
+}
+
+void TAsmCodeEditMainForm::OpenProjectFiles()
+{
+    auto open = [this](const QString& path) {
+        if (!QFileInfo(path).isFile())
+            return false;
+        try {
+            editor_->OpenFile(path, isAsm(path), TCodeEditForm::kAskReload);
+        } catch (const EEditorFileError& failure) {
+            showFileError(utf8(wbtext::kOpenTitle), failure.message());
+            return false;
+        }
+        return true;
+    };
+    bool opened = false;
+    if (settings_.CompleteProjectOpen) {
+        for (int i = 0; i < project_->Count(); ++i)
+            opened = open(project_->FileName(i)) || opened;
+    } else if (project_->HasMainFile()) {
+        opened = open(project_->MainFileName());
+    } else {
+        for (int i = 0; i < project_->Count() && !opened; ++i)
+            opened = open(project_->FileName(i));
+    }
+    if (opened && !editor_->isVisible())
+        ArrangeEditorWindow();
+    UpdateActionStates();
+}
+
+// The symbols of a file for the engine's tracking: from the editor's lines when it is open (they
+// may be newer than the file), else from the file.
+void TAsmCodeEditMainForm::trackSymbolsOf(const QString& path)
+{
+    if (const TEditDataEntry* entry = editor_->LinesOfFile(path)) {
+        TStringList lines;
+        for (int i = 0; i < entry->LineCount(); ++i)
+            lines.add(entry->Line(i));
+        PARSER_SYMBOLTRACKADD(lines);
+    }
+    else if (QFileInfo(path).isFile())
+        PARSER_SYMBOLTRACKADDFILE(path.toStdString());
+}
+
+// The symbol check runs in the foreground until the background check arrives: the project's files
+// are read into the engine's tracking here.
+void TAsmCodeEditMainForm::RestartSymbolCheck()
+{
+    if (!settings_.SymbolCheck)
+        return;
+    const TWaitCursor wait;
+    PARSER_SYMBOLTRACKCLEAR();
+    for (int i = 0; i < project_->Count(); ++i)
+        trackSymbolsOf(project_->FileName(i));
+}
+
+void TAsmCodeEditMainForm::ActionFileNewProjectExecute()
+{
+    if (AssemblyRunning)
+        return;
+    CloseProject();
+}
+
+void TAsmCodeEditMainForm::ActionFileProjectOpenExecute()
+{
+    if (AssemblyRunning || !CloseProject())
+        return;
+    const QString path = chooseOpenProject(settings_.ProjectOpenPath);
+    if (path.isEmpty())
+        return;
+    settings_.ProjectOpenPath = folderOf(path);
+    openProject(path);
+}
+
+// Loads a project chosen by the user and records it for the next start and the recent entries.
+void TAsmCodeEditMainForm::openProject(const QString& path)
+{
+    AddToShellRecent(path);
+    if (LoadProject(path)) {
+        settings_.FileHistory.AddProject(path);
+        settings_.ReopenProjectName = path;
+    }
+    OpenProjectFiles();
+    RestartSymbolCheck();
+    UpdateCaption();
+}
+
+bool TAsmCodeEditMainForm::saveProject()
+{
+    if (!project_->Path.isEmpty())
+        return writeProject(project_->Path);
+    const QString path = chooseSaveProject(utf8(wbtext::kProjectSaveTitle), settings_.ProjectSavePath,
+                                           utf8(wbtext::kNoNameProject));
+    if (path.isEmpty())
+        return false;
+    settings_.ProjectSavePath = folderOf(path);
+    return writeProject(path);
+}
+
+bool TAsmCodeEditMainForm::ActionFileSaveProjectExecute() { return !AssemblyRunning && saveProject(); }
+
+void TAsmCodeEditMainForm::ActionFileSaveProjectAsExecute()
+{
+    if (AssemblyRunning)
+        return;
+    const QString path =
+        chooseSaveProject(utf8(wbtext::kProjectSaveAsTitle), settings_.ProjectSavePath,
+                          project_->Path.isEmpty() ? utf8(wbtext::kNoNameProject) : project_->Path);
+    if (path.isEmpty())
+        return;
+    settings_.ProjectSavePath = folderOf(path);
+    writeProject(path);
+    editor_->ProjectChanged();
+}
+
+void TAsmCodeEditMainForm::ActionProjectFileManagementExecute()
+{
+    if (AssemblyRunning)
+        return;
+    TProjektForm& dialog = projectDialog();
+    dialog.AddFolder = settings_.FileOpenPath;
+    dialog.SetProject(*project_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!dialog.LastAddFolder().isEmpty())
+        settings_.FileOpenPath = dialog.LastAddFolder();
+    const TProject& edited = dialog.Project();
+    if (settings_.SymbolCheck) {
+        const TWaitCursor wait;
+        bool removed = false;
+        for (int i = 0; i < project_->Count(); ++i)
+            removed = removed || (isAsm(project_->FileName(i)) && !edited.Contains(project_->FileName(i)));
+        if (removed)
+            PARSER_SYMBOLTRACKCLEAR();
+        for (int i = 0; i < edited.Count(); ++i) {
+            const QString path = edited.FileName(i);
+            if (isAsm(path) && (removed || !project_->Contains(path)))
+                trackSymbolsOf(path);
+        }
+    }
+    project_->Assign(edited);
+    editor_->ProjectChanged();
+    UpdateCaption();
+}
+
+void TAsmCodeEditMainForm::ActionProjectAddFileExecute()
+{
+    if (AssemblyRunning)
+        return;
+    const TEditDataEntry* current = editor_->Current();
+    if (!current || project_->Contains(current->FilePath))
+        return;
+    QString name = current->FilePath;
+    if (current->IsUnnamed()) {
+        if (!saveEditorFile(name))
+            return;
+        name = editor_->CurrentFileName();
+    }
+    project_->Add(name);
+    project_->Modified = true;
+    if (settings_.SymbolCheck)
+        trackSymbolsOf(name);
+    editor_->ProjectChanged();
+}
+
+void TAsmCodeEditMainForm::ActionOptionsASMDefSearchPathExecute()
+{
+    if (AssemblyRunning)
+        return;
+    TSearchPathDialog& dialog = searchPathDialog();
+    dialog.SetSearchPath(settings_.SearchPath);
+    if (dialog.exec() == QDialog::Accepted)
+        settings_.SearchPath = dialog.SearchPath();
+}
+
+TProjektForm& TAsmCodeEditMainForm::projectDialog()
+{
+    if (!projectDialog_) {
+        projectDialog_ = new TProjektForm(this);
+        projectDialog_->openInEditor = [this](const QString& path) { openInEditor(path); };
+    }
+    return *projectDialog_;
+}
+
+TSearchPathDialog& TAsmCodeEditMainForm::searchPathDialog()
+{
+    if (!searchPathDialog_)
+        searchPathDialog_ = new TSearchPathDialog(this);
+    return *searchPathDialog_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+void TAsmCodeEditMainForm::ActionFileNewExecute(bool assembler)
+{
+    editor_->OpenFile(QString(), assembler, TCodeEditForm::kActivate);
+    showEditor();
+}
+
+void TAsmCodeEditMainForm::ActionFileOpenExecute()
+{
+    const QString path = chooseOpenFile(settings_.FileOpenPath);
+    if (path.isEmpty())
+        return;
+    settings_.FileOpenPath = folderOf(path);
+    try {
+        editor_->OpenFile(path, isAsm(path), TCodeEditForm::kAskReload);
+    } catch (const EEditorFileError& failure) {
+        showFileError(utf8(wbtext::kOpenTitle), failure.message());
+        return;
+    }
+    settings_.FileHistory.AddFile(path);
+    settings_.ReopenFileName = path;
+    showEditor();
+}
+
+bool TAsmCodeEditMainForm::ActionFileSaveExecute()
+{
+    if (AssemblyRunning || !editor_->Current())
+        return false;
+    return saveEditorFile(editor_->CurrentFileName());
+}
+
+void TAsmCodeEditMainForm::ActionFileSaveAsExecute()
+{
+    if (AssemblyRunning || !editor_->Current())
+        return;
+    const QString name = editor_->CurrentFileName();
+    const QString target = chooseSaveFile(utf8(wbtext::kSaveAsTitle), QString(), QString(name).remove('*'));
+    if (target.isEmpty())
+        return;
+    settings_.FileSavePath = folderOf(target);
+    writeEditorFile(name, target);
+}
+
+void TAsmCodeEditMainForm::ActionFileSaveAllExecute()
+{
+    if (AssemblyRunning || !SaveAllEditorFiles())
+        return;
+    // An unnamed project without files stands for no project: there is nothing to save, and no
+    // save dialog for it on every F2.
+    if (project_->Path.isEmpty() && project_->Count() == 0)
+        return;
+    saveProject();
+}
+
+void TAsmCodeEditMainForm::ActionFileCloseExecute()
+{
+    if (AssemblyRunning || !editor_->Current())
+        return;
+    const QString name = editor_->CurrentFileName();
+    if (editor_->CurrentModified()) {
+        const int answer = AskYesNoCancel(utf8(wbtext::kCloseFileQuestion).arg(fileNameOf(name)),
+                                          utf8(wbtext::kCloseFileCaption));
+        if (answer == TQueryDialog::kCancel)
+            return;
+        if (answer == TQueryDialog::kYes && !saveEditorFile(name))
+            return;
+    }
+    editor_->CloseCurrent();
+    UpdateActionStates();
+}
+
+void TAsmCodeEditMainForm::ActionFilePrintSetupExecute()
+{
+    QPrinter printer;
+    printer.setPageOrientation(settings_.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPageSetupDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        settings_.Landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recent entries and the project's files menu
+
+void TAsmCodeEditMainForm::FileHistoryClick(int tag)
+{
+    if (AssemblyRunning || tag < 1 || tag > TFileHistory::kSlots)
+        return;
+    const QString path = settings_.FileHistory.SlotPath(tag - 1);
+    if (path.isEmpty())
+        return;
+    if (settings_.FileHistory.SlotKind(tag - 1) == TFileHistory::TKind::Project) {
+        if (!QFileInfo(path).isFile()) {
+            ShowInfo(utf8(wbtext::kReopenProjectCaption), utf8(wbtext::kReopenProjectGone).arg(path),
+                     TInfoDialog::Error);
+            return;
+        }
+        if (CloseProject())
+            openProject(path);
+        return;
+    }
+    if (!QFileInfo::exists(path) &&
+        AskYesNo(utf8(wbtext::kReopenFileGone).arg(path), utf8(wbtext::kReopenFileCaption)) != TQueryDialog::kYes)
+        return;
+    AddToShellRecent(path);
+    try {
+        editor_->OpenFile(path, isAsm(path), TCodeEditForm::kAskReload); // a missing file opens empty
+    } catch (const EEditorFileError& failure) {
+        showFileError(utf8(wbtext::kOpenTitle), failure.message());
+        return;
+    }
+    settings_.ReopenFileName = path;
+    settings_.FileHistory.AddFile(path);
+    showEditor();
+}
+
+void TAsmCodeEditMainForm::ProjectFileMenuClick(int index)
+{
+    if (AssemblyRunning || index < 0 || index >= project_->Count())
+        return;
+    openInEditor(project_->FileName(index));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exit
+
+void TAsmCodeEditMainForm::closeEvent(QCloseEvent* event)
+{
+    if (AssemblyRunning || !exitQuery()) {
+        event->ignore();
+        return;
+    }
+    settings_.ToolBarFile = !toolBars_[0]->isHidden();
+    settings_.ToolBarEdit = !toolBars_[1]->isHidden();
+    settings_.ToolBarFind = !toolBars_[2]->isHidden();
+    settings_.ToolBarAssembler = !toolBars_[3]->isHidden();
+    settings_.ToolBarHelp = !toolBars_[4]->isHidden();
+    editor_->hide();
+    event->accept();
+}
+
+// Closes the editor's files one by one, asking for each modified one, then asks about the project.
+// False keeps the program running.
+bool TAsmCodeEditMainForm::exitQuery()
+{
+    settings_.Maximized = MaximizedLayout;
+    while (editor_->TabCount() > 0) {
+        const QString name = editor_->CurrentFileName();
+        if (editor_->CurrentModified()) {
+            const int answer =
+                AskYesNoCancel(utf8(wbtext::kFileChangedQuestion).arg(name), utf8(wbtext::kExitCaption));
+            if (answer == TQueryDialog::kCancel)
+                return false;
+            if (answer == TQueryDialog::kYes && !saveEditorFile(name))
+                return false;
+        }
+        editor_->CloseCurrent();
+    }
+    if (project_->Modified) {
+        const int answer = AskYesNoCancel(projectQuestion(), utf8(wbtext::kExitCaption));
+        if (answer == TQueryDialog::kCancel)
+            return false;
+        if (answer == TQueryDialog::kYes && !saveProject())
+            return false;
+    }
+    return true;
+}

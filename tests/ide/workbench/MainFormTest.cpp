@@ -1,0 +1,637 @@
+// The main window: its action table, menus and tool bars, the enabled states, the command line, and
+// the file and project flows with every question and what is written or closed after each answer.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+#include "CodeEditorForm.h"
+#include "CodeEditorMainForm.h"
+#include "DialogTestSupport.h"
+#include "GlobalOptionsUnit.h"
+#include "MessageHelpers.h"
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// The described action table, written out here and not taken from the program.
+struct TExpectedAction {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* shortcut;
+    const char* bar;
+    bool run; // disabled while an assembly runs
+};
+const TExpectedAction kExpected[] = {
+    {"ActionFileNew", "&Neu", "Neue Assembler-Datei", "", "Datei", false},
+    {"ActionFileNewText", "Neue &Textdatei", "Neue Textdatei", "", "Datei", false},
+    {"ActionFileNewProject", "Neues P&rojekt", "", "", "", true},
+    {"ActionFileOpen", "Ö&ffnen...", "Datei öffnen", "", "Datei", false},
+    {"ActionFileProjectOpen", "&Projekt öffnen...", "Projekt öffnen", "", "Datei", true},
+    {"ActionFileSave", "&Speichern", "Datei speichern", "Ctrl+F2", "Datei", true},
+    {"ActionFileSaveAs", "Speichern &unter...", "", "Shift+F2", "", true},
+    {"ActionFileSaveProject", "Pro&jekt speichern", "Projekt speichern", "", "Datei", true},
+    {"ActionFileSaveProjectAs", "Proje&kt speichern unter...", "", "", "", true},
+    {"ActionFileSaveAll", "&Alles speichern", "Alles speichern", "F2", "Datei", true},
+    {"ActionFileClose", "S&chließen", "", "Shift+F4", "", true},
+    {"ActionFilePrint", "&Drucken...", "Drucken", "", "Datei", false},
+    {"ActionFilePrintSetup", "Drucker&einrichtung...", "", "", "", false},
+    {"ActionFileExit", "&Beenden", "", "Alt+F4", "", true},
+    {"ActionFileHistory", "ActionFileHistory", "", "", "", true},
+    {"ActionEditUndo", "&Rückgängig", "Rückgängig", "Ctrl+Z", "Bearbeiten", false},
+    {"ActionEditCut", "&Ausschneiden", "Ausschneiden", "Ctrl+X", "Bearbeiten", false},
+    {"ActionEditCopy", "&Kopieren", "Kopieren", "Ctrl+C", "Bearbeiten", false},
+    {"ActionEditPaste", "&Einfügen", "Einfügen", "Ctrl+V", "Bearbeiten", false},
+    {"ActionEditClear", "&Löschen", "Löschen", "", "Bearbeiten", false},
+    {"ActionEditSelectAll", "Alles &markieren", "", "", "", false},
+    {"ActionEditIndent", "Bereich einrü&cken", "", "Ctrl++", "", false},
+    {"ActionEditUnIndent", "Einrückung au&fheben", "", "Ctrl+-", "", false},
+    {"ActionEditANSI2OEM", "ANS&I-nach-OEM Konvertierung", "", "", "", false},
+    {"ActionEditOEM2ANSI", "&OEM-nach-ANSI Konvertierung", "", "", "", false},
+    {"ActionFindSearch", "&Suchen...", "Suchen", "Ctrl+F", "Suchen", false},
+    {"ActionFindReplace", "&Ersetzen...", "Ersetzen", "Ctrl+R", "Suchen", false},
+    {"ActionFindNext", "&Weitersuchen", "Weitersuchen", "F3", "Suchen", false},
+    {"ActionFindNextError", "Nächster &Fehler", "Nächsten Fehler suchen", "F5", "Suchen", true},
+    {"ActionFindAddress", "&Adresse suchen...", "", "", "", true},
+    {"ActionFindLine", "&Zeile suchen...", "", "", "", false},
+    {"ActionAssemblerAssemble", "&Übersetzen", "Übersetzen", "F9", "Assembler", true},
+    {"ActionAssemblerRun", "&Starten", "Starten", "Ctrl+F9", "Assembler", true},
+    {"ActionAssemblerSyntaxCheck", "S&yntaxprüfung", "Syntaxprüfung", "F8", "Assembler", true},
+    {"ActionAssemblerInfo", "&Information", "", "Shift+F8", "", false},
+    {"ActionProjectFileManagement", "&Dateiverwaltung...", "", "", "", true},
+    {"ActionProjectAddFile", "Aktuelle Datei &zufügen", "Aktuelle Datei zum Projekt hinzufügen", "", "Datei", true},
+    {"ActionProjectAssemblerOptions", "&Assembler-Optionen...", "", "", "", true},
+    {"ActionOptionsEnvironment", "&Umgebung...", "", "", "", false},
+    {"ActionOptionsEPROMEmulator", "&EPROM-Emulator...", "", "", "", true},
+    {"ActionOptionsASMDefaults", "&Assembler-Defaultoptionen...", "", "", "", true},
+    {"ActionOptionsASMDefSearchPath", "Default-&Suchpfad...", "", "", "", true},
+    {"ActionHelpContents", "&Editor und Umgebung", "Hilfe über Editor und Umgebung", "", "Hilfe", false},
+    {"ActionHelpReference", "&Allgemeine Referenz", "Allgemeine Referenz", "", "Hilfe", false},
+    {"ActionHelpProcessorRef", "&Prozessorreferenz", "", "", "", false},
+    {"ActionHelpKeyword", "&Schlüsselwort", "Schlüsselwort-Hilfe", "F1", "Hilfe", true},
+    {"ActionHelpSyntax", "S&yntaxhilfe", "Syntaxhilfe", "Ctrl+F1", "Hilfe", false},
+    {"ActionHelpInfo", "&Info...", "", "", "", true},
+};
+
+struct MainFormFixture : ::testing::Test {
+    MainFormFixture() : host(ORBIL_BIN_DIR)
+    {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.file("share")));
+        settings = std::make_unique<TGlobalOptions>(&host, dir.file("orbil.ini"));
+        settings->BackupGenerations = 2;
+        form = std::make_unique<TAsmCodeEditMainForm>(*settings, &host);
+        form->chooseSaveFile = [this](const QString& title, const QString& folder, const QString& name) {
+            saveDialogs.push_back(title + "|" + folder + "|" + name);
+            return saveAnswer;
+        };
+        form->chooseSaveProject = form->chooseSaveFile;
+        form->chooseOpenFile = [this](const QString&) { return openAnswer; };
+        form->chooseOpenProject = form->chooseOpenFile;
+        form->resize(600, form->height());
+        form->show();
+        QApplication::processEvents();
+    }
+    ~MainFormFixture() override
+    {
+        form.reset(); // before the settings it refers to
+        settings.reset();
+    }
+
+    QString file(const std::string& name, const std::string& text = "; text\r\n")
+    {
+        writeFile(dir.file(name), text);
+        return q(dir.file(name));
+    }
+    TCodeEditForm& editor() { return *form->Editor(); }
+    void type(const std::string& text) { editor().InsertText(0, 0, {text}); }
+    // The open editor files by name without folder.
+    QStringList openFiles()
+    {
+        QStringList names;
+        for (int i = 0; i < editor().TabCount(); ++i)
+            names << QFileInfo(editor().FileNameAt(i)).fileName();
+        return names;
+    }
+    QMenu* menu(int index) { return form->menuBar()->actions()[index]->menu(); }
+
+    TTempDir dir;
+    TTestHost host;
+    TMessageDialogs dialogs;
+    std::unique_ptr<TGlobalOptions> settings;
+    std::unique_ptr<TAsmCodeEditMainForm> form;
+    QStringList saveDialogs;
+    QString saveAnswer, openAnswer;
+};
+
+using MainForm = MainFormFixture;
+
+} // namespace
+
+TEST_F(MainForm, EveryActionHasItsCaptionHintShortcutAndToolBar)
+{
+    ASSERT_EQ(form->actions().size(), static_cast<qsizetype>(std::size(kExpected)));
+    for (const TExpectedAction& row : kExpected) {
+        SCOPED_TRACE(row.name);
+        const QAction* action = form->Action(row.name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), u(row.caption));
+        if (*row.hint) {
+            EXPECT_EQ(action->toolTip(), u(row.hint));
+        }
+        EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), u(row.shortcut));
+        QString bar;
+        for (int i = 0; i < 5; ++i)
+            if (form->ToolBar(i)->actions().contains(action))
+                bar = form->ToolBar(i)->windowTitle();
+        EXPECT_EQ(bar, u(row.bar));
+    }
+}
+
+TEST_F(MainForm, ToolBarsCarryTheirButtonsInOrder)
+{
+    const std::vector<std::vector<const char*>> buttons = {
+        {"ActionFileNew", "ActionFileNewText", "ActionFileOpen", "ActionFileProjectOpen", "ActionFileSave",
+         "ActionFileSaveProject", "ActionFileSaveAll", "ActionProjectAddFile", "ActionFilePrint"},
+        {"ActionEditUndo", "ActionEditCut", "ActionEditCopy", "ActionEditPaste", "ActionEditClear"},
+        {"ActionFindSearch", "ActionFindReplace", "ActionFindNext", "ActionFindNextError"},
+        {"ActionAssemblerAssemble", "ActionAssemblerRun", "ActionAssemblerSyntaxCheck"},
+        {"ActionHelpContents", "ActionHelpReference", "ActionHelpKeyword", "ActionHelpSyntax"}};
+    const char* captions[] = {"Datei", "Bearbeiten", "Suchen", "Assembler", "Hilfe"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(form->ToolBar(i)->windowTitle(), captions[i]);
+        QStringList names;
+        for (const QAction* a : form->ToolBar(i)->actions())
+            names << a->objectName();
+        QStringList expected;
+        for (const char* name : buttons[static_cast<std::size_t>(i)])
+            expected << name;
+        EXPECT_EQ(names, expected);
+    }
+}
+
+TEST_F(MainForm, AnAssemblyRunDisablesExactlyTheTwentyThreeRunActions)
+{
+    form->OpenPath(file("a.asm"));
+    form->UpdateActionStates();
+    std::map<std::string, bool> before;
+    for (const TExpectedAction& row : kExpected)
+        before[row.name] = form->Action(row.name)->isEnabled();
+    form->AssemblyRunning = true;
+    form->UpdateActionStates();
+    int run = 0;
+    for (const TExpectedAction& row : kExpected) {
+        SCOPED_TRACE(row.name);
+        run += row.run;
+        EXPECT_EQ(form->Action(row.name)->isEnabled(), row.run ? false : before[row.name]);
+    }
+    EXPECT_EQ(run, 23);
+    // Guarded commands do nothing while a run lasts.
+    const int tabs = editor().TabCount();
+    form->Action("ActionFileNewProject")->trigger();
+    form->FileHistoryClick(1);
+    EXPECT_EQ(editor().TabCount(), tabs);
+    form->AssemblyRunning = false;
+}
+
+TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
+{
+    form->OpenPath(file("a.asm"));
+    for (const char* name : {"ActionAssemblerAssemble", "ActionAssemblerRun", "ActionAssemblerSyntaxCheck",
+                             "ActionFindSearch", "ActionFilePrint", "ActionOptionsEnvironment", "ActionHelpKeyword",
+                             "ActionEditCut", "ActionHelpInfo"})
+        EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+}
+
+TEST_F(MainForm, EnabledStatesFollowTheEditorWindowAndTheCurrentFile)
+{
+    const char* needEditor[] = {"ActionFileSave", "ActionFileSaveAs", "ActionProjectAddFile", "ActionEditSelectAll"};
+    for (const char* name : needEditor)
+        EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+    EXPECT_TRUE(form->Action("ActionFileNew")->isEnabled());
+    EXPECT_FALSE(form->Action("ActionEditUndo")->isEnabled());
+
+    form->OpenPath(file("a.asm"));
+    ASSERT_TRUE(editor().isVisible());
+    for (const char* name : needEditor)
+        EXPECT_TRUE(form->Action(name)->isEnabled()) << name;
+    EXPECT_FALSE(form->Action("ActionEditUndo")->isEnabled());
+    type("x");
+    EXPECT_TRUE(form->Action("ActionEditUndo")->isEnabled());
+    EXPECT_NE(form->Action("ActionEditUndo")->text(), u("&Rückgängig")); // names the step
+    form->Action("ActionEditUndo")->trigger();
+    EXPECT_FALSE(form->Action("ActionEditUndo")->isEnabled());
+    EXPECT_EQ(form->Action("ActionEditUndo")->text(), u("&Rückgängig"));
+
+    emit menu(3)->aboutToShow(); // Ansicht
+    EXPECT_TRUE(menu(3)->actions()[0]->isEnabled());
+    EXPECT_TRUE(menu(3)->actions()[0]->isChecked());
+    editor().hide();
+    form->UpdateActionStates();
+    for (const char* name : needEditor)
+        EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+    menu(3)->actions()[0]->trigger(); // Editorfenster arranges the hidden editor again
+    EXPECT_TRUE(editor().isVisible());
+    EXPECT_EQ(editor().x(), form->frameGeometry().left());
+    EXPECT_EQ(editor().y(), form->frameGeometry().bottom() + 1);
+}
+
+TEST_F(MainForm, MenusHoldTheirCommandsInOrder)
+{
+    const std::vector<std::pair<const char*, QStringList>> menus = {
+        {"&Datei", {"&Neu", "Neue &Textdatei", "Neues P&rojekt", u("Ö&ffnen..."), u("&Projekt öffnen..."), "&Speichern",
+                    "Speichern &unter...", "Pro&jekt speichern", "Proje&kt speichern unter...", "&Alles speichern",
+                    u("S&chließen"), "", "&Drucken...", "Drucker&einrichtung...", "", "&Beenden", ""}},
+        {"&Bearbeiten", {u("&Rückgängig"), "&Ausschneiden", "&Kopieren", u("&Einfügen"), u("&Löschen"), "",
+                         "Alles &markieren", "", u("Bereich einrü&cken"), u("Einrückung au&fheben"),
+                         "ANS&I-nach-OEM Konvertierung", "&OEM-nach-ANSI Konvertierung"}},
+        {"&Suchen", {"&Suchen...", "&Ersetzen...", "&Weitersuchen", "", u("Nächster &Fehler"), "&Adresse suchen...", "",
+                     "&Zeile suchen..."}},
+        {"A&nsicht", {"&Editorfenster", "S&yntaxhilfe-Fenster", "", "Toolbar &Datei", "Toolbar &Bearbeiten",
+                      "Toolbar &Suchen", "Toolbar &Assembler", "Toolbar &Hilfe"}},
+        {"&Projekt", {"&Dateiverwaltung...", u("Aktuelle Datei &zufügen"), "&Assembler-Optionen...", "",
+                      "Dateien im &Projekt..."}},
+        {"&Assembler", {u("&Übersetzen"), "&Starten", u("S&yntaxprüfung"), "", "&Information"}},
+        {"&Optionen", {"&Umgebung...", "&EPROM-Emulator...", "", "&Assembler-Defaultoptionen...", "Default-&Suchpfad..."}},
+        {"&Hilfe", {"&Editor und Umgebung", "&Allgemeine Referenz", "&Prozessorreferenz", u("&Schlüsselwort"),
+                    "S&yntaxhilfe", "", "&Info..."}}};
+    ASSERT_EQ(form->menuBar()->actions().size(), 8);
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        QMenu* m = menu(static_cast<int>(i));
+        EXPECT_EQ(m->title(), u(menus[i].first));
+        QStringList texts;
+        for (const QAction* a : m->actions())
+            texts << (a->isSeparator() ? QString() : a->text());
+        EXPECT_EQ(texts, menus[i].second) << menus[i].first;
+    }
+}
+
+TEST_F(MainForm, TheHistoryAreaOfTheFileMenuShowsTheRecentEntries)
+{
+    QMenu* fileMenu = menu(0);
+    emit fileMenu->aboutToShow();
+    QAction* separator = fileMenu->actions().last();
+    EXPECT_TRUE(separator->isSeparator());
+    EXPECT_FALSE(separator->isVisible()); // no entries, no separator after "Beenden"
+
+    openAnswer = file("first.asm");
+    form->Action("ActionFileOpen")->trigger();
+    settings->FileHistory.AddProject(q(dir.file("p.APJ")));
+    emit fileMenu->aboutToShow();
+    const QList<QAction*> all = fileMenu->actions();
+    const qsizetype at = all.indexOf(separator);
+    ASSERT_EQ(all.size() - at - 1, 2);
+    EXPECT_TRUE(separator->isVisible());
+    EXPECT_TRUE(all[at + 1]->text().startsWith("&0 "));
+    EXPECT_TRUE(all[at + 1]->text().endsWith("p.APJ"));
+    EXPECT_LE(all[at + 1]->text().size(), 3 + 45);
+    EXPECT_TRUE(all[at + 2]->text().startsWith("&1 "));
+    EXPECT_EQ(settings->ReopenFileName, openAnswer);
+    EXPECT_EQ(settings->FileOpenPath, q(dir.path() + "/"));
+    emit fileMenu->aboutToShow(); // rebuilt, not appended
+    EXPECT_EQ(fileMenu->actions().size(), all.size());
+}
+
+TEST_F(MainForm, ToolBarsWrapIntoRowsOnANarrowBar)
+{
+    form->resize(1400, form->height());
+    QApplication::processEvents();
+    EXPECT_EQ(form->ToolBarRows(), 1);
+    const int oneRow = form->height();
+    form->resize(420, form->height());
+    QApplication::processEvents();
+    const int rows = form->ToolBarRows();
+    EXPECT_GT(rows, 1);
+    const int rowHeight = form->ToolBar(0)->sizeHint().height();
+    EXPECT_EQ(form->height(), oneRow + (rows - 1) * rowHeight);
+    EXPECT_EQ(form->minimumHeight(), form->height()); // the bar never takes more height than it needs
+    for (int i = 0; i < 5; ++i)
+        form->ToolBar(i)->hide();
+    form->LayoutToolBars();
+    EXPECT_EQ(form->ToolBarRows(), 0);
+    EXPECT_LT(form->height(), oneRow);
+    EXPECT_EQ(form->width(), 420); // never narrower
+    form->resize(100, form->height());
+    EXPECT_GE(form->width(), 420);
+}
+
+TEST_F(MainForm, TheCommandLineOpensFilesAndTheLastBatchSwitchWins)
+{
+    file("a.asm");
+    file("b.txt");
+    const std::string project = "a.asm\r\n";
+    struct Case {
+        QStringList arguments;
+        QStringList opened;
+        const char* batchCaption; // the message that the batch mode cannot run yet; "" none
+    } cases[] = {
+        {{"a.asm"}, {"a.asm"}, ""},
+        {{"a.asm", "b.txt"}, {"a.asm", "b.txt"}, ""},
+        {{"/R", "/A", "a.asm"}, {"a.asm"}, "Übersetzen"},
+        {{"/A", "/r"}, {}, "Starten"},
+        {{"/p", "b.txt"}, {"b.txt"}, "Drucken"},
+        {{"/X", "a.asm"}, {"a.asm"}, ""},
+        {{"/Aextra"}, {}, "Übersetzen"},
+        {{"missing.asm"}, {}, ""},
+        {{q(dir.file("b.txt"))}, {"b.txt"}, ""}, // an absolute path is no switch
+        {{"/"}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        while (editor().TabCount() > 0)
+            editor().CloseCurrent();
+        bool end = true;
+        const auto shown = answerDialogs([&] { end = form->ApplyCommandLine(c.arguments, q(dir.path())); }, {"BitBtn1"});
+        EXPECT_FALSE(end); // nothing was assembled or printed: no success to end on
+        EXPECT_EQ(openFiles(), c.opened);
+        if (*c.batchCaption) {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].caption, u(c.batchCaption));
+            EXPECT_EQ(shown[0].text, u("Diese Funktion ist in dieser Version noch nicht verfügbar."));
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+    }
+    EXPECT_FALSE(form->SuccessFlag);
+}
+
+TEST_F(MainForm, AProjectOnTheCommandLineOpensItsFiles)
+{
+    file("a.asm");
+    file("b.inc");
+    file("p.APJ", "\r\n\r\n\r\n\r\n1\r\n2\r\na.asm\r\nb.inc\r\n1\r\n2\r\n3\r\n1\r\n");
+    settings->CompleteProjectOpen = false;
+    form->ApplyCommandLine({"p.APJ"}, q(dir.path()));
+    EXPECT_EQ(openFiles(), QStringList{"b.inc"}); // the main file only
+    EXPECT_EQ(form->windowTitle(), "Orbil - p");
+    EXPECT_TRUE(editor().isVisible());
+
+    settings->CompleteProjectOpen = true;
+    form->OpenPath(q(dir.file("p.APJ")));
+    EXPECT_EQ(openFiles(), (QStringList{"b.inc", "a.asm"}));
+}
+
+TEST_F(MainForm, AProjectFromAnotherMachineSaysWhichFilesAreMissing)
+{
+    file("here.asm");
+    file("p.APJ", "\r\n\r\n\r\n\r\n-1\r\n3\r\nhere.asm\r\nC:\\work\\gone.asm\r\n../nowhere/x.asm\r\n0\r\n1\r\n0\r\n1\r\n");
+    const auto shown = answerDialogs([&] { form->OpenPath(q(dir.file("p.APJ"))); }, {"BitBtn1"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, u("Projekt öffnen"));
+    EXPECT_TRUE(shown[0].text.contains("gone.asm"));
+    EXPECT_TRUE(shown[0].text.contains("x.asm"));
+    EXPECT_FALSE(shown[0].text.contains("here.asm"));
+    EXPECT_EQ(openFiles(), QStringList{"here.asm"});
+    EXPECT_EQ(form->Project().Count(), 3);
+}
+
+TEST_F(MainForm, ClosingTheProjectAsksForEveryModifiedMember)
+{
+    file("a.asm", "a\r\n");
+    file("b.asm", "b\r\n");
+    file("p.APJ", "\r\n\r\n\r\n\r\n-1\r\n2\r\na.asm\r\nb.asm\r\n0\r\n1\r\n0\r\n1\r\n");
+    form->OpenPath(q(dir.file("p.APJ")));
+    form->OpenPath(file("other.asm"));
+    ASSERT_EQ(openFiles(), (QStringList{"a.asm", "b.asm", "other.asm"}));
+    editor().SelectTab(0);
+    type("x");
+    form->Project().Modified = true;
+
+    // Abbrechen leaves the project and all its files open.
+    auto shown = answerDialogs([&] { EXPECT_FALSE(form->CloseProject()); }, {"BitBtn3"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, u("Projekt schließen"));
+    EXPECT_EQ(shown[0].text, u("Die Datei «a.asm» wurde verändert. Änderungen speichern?"));
+    EXPECT_EQ(openFiles(), (QStringList{"a.asm", "b.asm", "other.asm"}));
+    EXPECT_EQ(form->Project().Count(), 2);
+
+    // Ja saves the member (with a backup), every member closes; Abbrechen at the project question
+    // keeps the project.
+    shown = answerDialogs([&] { EXPECT_FALSE(form->CloseProject()); }, {"BitBtn1", "BitBtn3"});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, u("Die aktuelle Projektdatei «p.APJ» wurde verändert. Änderungen speichern?"));
+    EXPECT_EQ(readFile(dir.file("a.asm")), "xa\r\n");
+    EXPECT_EQ(readFile(dir.file("a.asm.BAK")), "a\r\n");
+    EXPECT_EQ(openFiles(), QStringList{"other.asm"});
+    EXPECT_EQ(form->Project().Count(), 2);
+
+    // Nein drops the project's changes: an empty project, unnamed.
+    shown = answerDialogs([&] { EXPECT_TRUE(form->CloseProject()); }, {"BitBtn2"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(form->Project().Count(), 0);
+    EXPECT_TRUE(form->Project().Path.isEmpty());
+    EXPECT_EQ(form->windowTitle(), "Orbil - Unbenannt");
+    EXPECT_FALSE(fileExists(dir.file("p.APJ.BAK")));
+}
+
+TEST_F(MainForm, AnUnnamedModifiedProjectIsSavedThroughTheDialog)
+{
+    form->Project().Add(file("a.asm"));
+    form->Project().Modified = true;
+    saveAnswer = q(dir.file("new.APJ"));
+    const auto shown = answerDialogs([&] { EXPECT_TRUE(form->CloseProject()); }, {"BitBtn1"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, u("Die aktuelle Projektdatei «Unbenannt» wurde verändert. Änderungen speichern?"));
+    ASSERT_EQ(saveDialogs.size(), 1);
+    EXPECT_EQ(saveDialogs[0], "Projekt speichern||NoName.APJ");
+    EXPECT_EQ(readFile(dir.file("new.APJ")).find("\r\n-1\r\n1\r\na.asm\r\n0\r\n1\r\n0\r\n1\r\n") != std::string::npos, true);
+    EXPECT_EQ(settings->ProjectSavePath, q(dir.path() + "/"));
+}
+
+TEST_F(MainForm, ExitAsksForEachModifiedFileThenForTheProject)
+{
+    form->OpenPath(file("a.asm", "a\r\n"));
+    type("x");
+    form->Action("ActionFileNew")->trigger();
+    type("new");
+    form->Project().Modified = true;
+
+    // Cancelling the save dialog of the unnamed file keeps the program open with the file loaded.
+    saveAnswer.clear();
+    auto shown = answerDialogs([&] { EXPECT_FALSE(form->close()); }, {"BitBtn1"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "Programm beenden");
+    EXPECT_EQ(shown[0].text, u("Die Datei «NONAME1.ASM*» wurde verändert. Änderungen speichern?"));
+    EXPECT_EQ(saveDialogs.last(), "Datei speichern||NONAME1.ASM");
+    EXPECT_EQ(openFiles(), (QStringList{"a.asm", "NONAME1.ASM*"}));
+    EXPECT_TRUE(form->isVisible());
+
+    // Abbrechen at the project question refuses the close after the files have gone.
+    saveAnswer = q(dir.file("new.asm"));
+    shown = answerDialogs([&] { EXPECT_FALSE(form->close()); }, {"BitBtn1", "BitBtn2", "BitBtn3"});
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].text, u("Die aktuelle Projektdatei «Unbenannt» wurde verändert. Änderungen speichern?"));
+    EXPECT_EQ(readFile(dir.file("new.asm")), "new\r\n");
+    EXPECT_EQ(readFile(dir.file("a.asm")), "a\r\n"); // Nein
+    EXPECT_TRUE(openFiles().isEmpty());
+
+    shown = answerDialogs([&] { EXPECT_TRUE(form->close()); }, {"BitBtn2"});
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(MainForm, ExitStoresTheToolBarsAndTheLayoutAndIsRefusedDuringARun)
+{
+    form->ToolBar(2)->hide();
+    form->MaximizedLayout = true;
+    form->AssemblyRunning = true;
+    EXPECT_FALSE(form->close());
+    form->AssemblyRunning = false;
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(settings->ToolBarFind);
+    EXPECT_TRUE(settings->ToolBarFile);
+    EXPECT_TRUE(settings->Maximized);
+}
+
+TEST_F(MainForm, SaveRotatesTheBackupGenerations)
+{
+    const QString a = file("A.ASM", "1\r\n");
+    form->OpenPath(a);
+    for (const char* text : {"2", "3", "4"}) {
+        editor().DeleteRange(0, 0, 0, 1);
+        editor().InsertText(0, 0, {text});
+        form->Action("ActionFileSave")->trigger();
+    }
+    EXPECT_EQ(readFile(dir.file("A.ASM")), "4\r\n");
+    EXPECT_EQ(readFile(dir.file("A.ASM.BAK")), "3\r\n");
+    EXPECT_EQ(readFile(dir.file("A.2.ASM.BAK")), "2\r\n");
+    EXPECT_FALSE(fileExists(dir.file("A.3.ASM.BAK")));
+
+    settings->CreateBackups = false;
+    editor().InsertText(0, 0, {"5"});
+    form->Action("ActionFileSave")->trigger();
+    EXPECT_EQ(readFile(dir.file("A.ASM.BAK")), "3\r\n");
+}
+
+TEST_F(MainForm, SaveAsAndSaveAll)
+{
+    form->OpenPath(file("a.asm", "a\r\n"));
+    saveAnswer = q(dir.file("copy.asm"));
+    form->Action("ActionFileSaveAs")->trigger();
+    EXPECT_EQ(saveDialogs.last(), u("Datei speichern unter...||") + q(dir.file("a.asm")));
+    EXPECT_EQ(openFiles(), QStringList{"copy.asm"});
+    EXPECT_EQ(readFile(dir.file("copy.asm")), "a\r\n");
+
+    form->Action("ActionFileNewText")->trigger();
+    type("t");
+    editor().SelectTab(0);
+    type("c");
+    saveAnswer = q(dir.file("t.txt"));
+    saveDialogs.clear();
+    form->Action("ActionFileSaveAll")->trigger();
+    EXPECT_EQ(readFile(dir.file("copy.asm")), "ca\r\n");
+    EXPECT_EQ(readFile(dir.file("t.txt")), "t\r\n");
+    // No project: no save dialog for it.
+    EXPECT_EQ(saveDialogs, QStringList{"Datei speichern|" + q(dir.path()) + "/|NONAME1.TXT"});
+}
+
+TEST_F(MainForm, ClosingAFileAsksWhenItWasChanged)
+{
+    form->OpenPath(file("a.asm", "a\r\n"));
+    type("x");
+    auto shown = answerDialogs([&] { form->Action("ActionFileClose")->trigger(); }, {"BitBtn3"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, u("Datei schließen"));
+    EXPECT_EQ(shown[0].text, u("Die aktuelle Datei «a.asm» wurde verändert. Änderungen speichern?"));
+    EXPECT_EQ(editor().TabCount(), 1);
+    shown = answerDialogs([&] { form->Action("ActionFileClose")->trigger(); }, {"BitBtn2"});
+    EXPECT_EQ(editor().TabCount(), 0);
+    EXPECT_EQ(readFile(dir.file("a.asm")), "a\r\n");
+    EXPECT_FALSE(editor().isVisible());
+}
+
+TEST_F(MainForm, RecentEntriesReopenOrSayTheyAreGone)
+{
+    settings->FileHistory.AddProject(q(dir.file("gone.APJ")));
+    auto shown = answerDialogs([&] { form->FileHistoryClick(1); }, {"BitBtn1"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, u("Projekt wieder öffnen"));
+    EXPECT_EQ(shown[0].text, u("Die Projektdatei «%1» existiert nicht mehr.").arg(q(dir.file("gone.APJ"))));
+
+    settings->FileHistory.AddFile(q(dir.file("gone.asm")));
+    shown = answerDialogs([&] { form->FileHistoryClick(1); }, {"BitBtn2"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, u("Datei wieder öffnen"));
+    EXPECT_EQ(shown[0].text,
+              u("Die Datei «%1» existiert nicht mehr. Soll sie neu erstellt werden?").arg(q(dir.file("gone.asm"))));
+    EXPECT_EQ(editor().TabCount(), 0);
+    answerDialogs([&] { form->FileHistoryClick(1); }, {"BitBtn1"});
+    EXPECT_EQ(openFiles(), QStringList{"gone.asm"}); // an empty file under that name
+    EXPECT_EQ(settings->ReopenFileName, q(dir.file("gone.asm")));
+
+    file("p.APJ", "\r\n\r\n\r\n\r\n-1\r\n1\r\nm.asm\r\n0\r\n1\r\n0\r\n1\r\n");
+    file("m.asm");
+    settings->FileHistory.AddProject(q(dir.file("p.APJ")));
+    settings->FileHistory.AddFile(q(dir.file("m.asm")));
+    form->FileHistoryClick(2); // the project, now second
+    EXPECT_EQ(form->windowTitle(), "Orbil - p");
+    EXPECT_EQ(settings->ReopenProjectName, q(dir.file("p.APJ")));
+    EXPECT_EQ(settings->FileHistory.SlotPath(0), q(dir.file("p.APJ")));
+    EXPECT_TRUE(openFiles().contains("m.asm"));
+    form->FileHistoryClick(0); // outside 1..5
+    form->FileHistoryClick(6);
+}
+
+TEST_F(MainForm, ReopensTheLastProjectAndFileOnStart)
+{
+    file("m.asm");
+    file("p.APJ", "\r\n\r\n\r\n\r\n-1\r\n1\r\nm.asm\r\n0\r\n1\r\n0\r\n1\r\n");
+    settings->ReopenProjectOnStart = true;
+    settings->ReopenProjectName = q(dir.file("p.APJ"));
+    settings->ReopenFileOnStart = true;
+    settings->ReopenFileName = file("last.txt");
+    form->ReopenOnStart();
+    EXPECT_EQ(form->windowTitle(), "Orbil - p");
+    EXPECT_EQ(openFiles(), (QStringList{"m.asm", "last.txt"}));
+
+    settings->ReopenProjectName = q(dir.file("missing.APJ"));
+    settings->ReopenFileName = q(dir.file("missing.txt"));
+    form->CloseProject();
+    while (editor().TabCount() > 0)
+        editor().CloseCurrent();
+    form->ReopenOnStart();
+    EXPECT_TRUE(openFiles().isEmpty());
+}
+
+TEST_F(MainForm, AddingTheCurrentFileToTheProject)
+{
+    form->Action("ActionFileNew")->trigger();
+    saveAnswer.clear();
+    form->Action("ActionProjectAddFile")->trigger(); // the save dialog is cancelled: nothing added
+    EXPECT_EQ(form->Project().Count(), 0);
+    saveAnswer = q(dir.file("n.asm"));
+    form->Action("ActionProjectAddFile")->trigger();
+    ASSERT_EQ(form->Project().Count(), 1);
+    EXPECT_EQ(form->Project().FileName(0), q(dir.file("n.asm")));
+    EXPECT_TRUE(form->Project().Modified);
+    EXPECT_TRUE(editor().Current()->InProject);
+    form->Action("ActionProjectAddFile")->trigger(); // a member already
+    EXPECT_EQ(form->Project().Count(), 1);
+
+    emit menu(4)->aboutToShow(); // Projekt: its files submenu
+    QMenu* files = menu(4)->actions().last()->menu();
+    ASSERT_EQ(files->actions().size(), 1);
+    EXPECT_TRUE(files->actions()[0]->isChecked());
+    EXPECT_TRUE(files->isEnabled());
+}
+
+TEST_F(MainForm, SavingTheProjectUnderANewNameRebasesItsMembers)
+{
+    form->Project().Add(file("a.asm"));
+    saveAnswer = q(dir.file("p.APJ"));
+    form->Action("ActionFileSaveProject")->trigger();
+    EXPECT_EQ(form->windowTitle(), "Orbil - p");
+    QDir(q(dir.path())).mkdir("sub");
+    saveAnswer = q(dir.file("sub/q.APJ"));
+    form->Action("ActionFileSaveProjectAs")->trigger();
+    EXPECT_EQ(saveDialogs.last(), u("Projekt speichern unter...|") + q(dir.path()) + "/|" + q(dir.file("p.APJ")));
+    EXPECT_EQ(settings->ProjectSavePath, q(dir.file("sub/")));
+    EXPECT_NE(readFile(dir.file("sub/q.APJ")).find("\r\n../a.asm\r\n"), std::string::npos);
+    EXPECT_EQ(form->windowTitle(), "Orbil - q");
+    form->Action("ActionFileSaveProject")->trigger(); // named: a backup, then the file again
+    EXPECT_TRUE(fileExists(dir.file("sub/q.APJ.BAK")));
+}
