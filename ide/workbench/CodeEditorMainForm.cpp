@@ -315,7 +315,7 @@ void TAsmCodeEditMainForm::rebuildProjectFilesMenu()
 void TAsmCodeEditMainForm::updateViewMenu()
 {
     for (int i = 0; i < 5; ++i)
-        viewToolBars_[i]->setChecked(toolBars_[i]->isVisible());
+        viewToolBars_[i]->setChecked(!toolBars_[i]->isHidden());
     viewEditor_->setEnabled(editor_->TabCount() > 0);
     viewEditor_->setChecked(editor_->isVisible());
 }
@@ -385,28 +385,28 @@ void TAsmCodeEditMainForm::LayoutToolBars()
     const int available = std::max(width(), kMinimumBarWidth);
     int x = 0;
     int rows = 0;
+    int rowHeight = 0;
     for (QToolBar* bar : toolBars_) {
         removeToolBarBreak(bar);
-        if (!bar->isVisible() || bar->isFloating())
+        if (bar->isHidden() || bar->isFloating()) // hidden: its own state, also before the window shows
             continue;
-        const int w = bar->sizeHint().width();
+        const QSize size = bar->sizeHint();
         if (rows == 0) {
             rows = 1;
-        } else if (x + w > available) {
+        } else if (x + size.width() > available) {
             insertToolBarBreak(bar);
             ++rows;
             x = 0;
         }
-        x += w + 5;
+        x += size.width() + 5;
+        rowHeight = std::max(rowHeight, size.height());
     }
     toolBarRows_ = rows;
-    // Menu and tool bar rows only: the bar never takes more height than it needs.
-    setMinimumHeight(0);
-    setMaximumHeight(QWIDGETSIZE_MAX);
-    if (layout())
-        layout()->activate();
-    const int height = menuBar()->sizeHint().height() + rows * (rows ? toolBars_[0]->sizeHint().height() : 0);
-    setFixedHeight(height + (rows ? 2 : 6));
+    // Menu and tool bar rows only: the bar never takes more height than it needs. Unchanged
+    // heights are not set again, so that a window being placed is not moved by a resize.
+    const int height = menuBar()->sizeHint().height() + rows * rowHeight + (rows ? 2 : 6);
+    if (minimumHeight() != height || maximumHeight() != height)
+        setFixedHeight(height);
     layoutInProgress_ = false;
 }
 

@@ -3,9 +3,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStringDecoder>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 #include <sys/socket.h>
@@ -79,7 +81,11 @@ std::optional<TInstanceMessage> DecodeInstanceMessage(const QByteArray& frame)
     return message;
 }
 
-TSingleInstance::TSingleInstance(QString name) : name_(name.isEmpty() ? DefaultName() : std::move(name)) {}
+TSingleInstance::TSingleInstance(QString name)
+    : name_(name.isEmpty() ? DefaultName() : std::move(name)), lock_(name_ + ".lock")
+{
+    lock_.setStaleLockTime(std::chrono::milliseconds(0)); // held for the program's life: stale only when it has ended
+}
 
 TSingleInstance::~TSingleInstance() { delete server_; }
 
@@ -110,24 +116,31 @@ bool TSingleInstance::HandOver(const TInstanceMessage& message)
 
 bool TSingleInstance::Listen()
 {
-    if (server_ && server_->isListening())
+    if (Listening())
         return true;
+    // The lock decides who runs: listening alone would not, because a socket file is replaced
+    // silently when it is made with user-only access.
+    if (!lock_.isLocked() && !lock_.tryLock(0))
+        return false;
     if (!server_) {
         server_ = new QLocalServer;
         server_->setSocketOptions(QLocalServer::UserAccessOption);
         QObject::connect(server_, &QLocalServer::newConnection, server_, [this] { accept(); });
     }
-    if (server_->listen(name_))
-        return true;
-    if (server_->serverError() != QAbstractSocket::AddressInUseError)
-        return false;
-    // A socket file is there: a live program answers on it, a stale one is left from a crash.
-    QLocalSocket probe;
-    probe.connectToServer(name_);
-    if (probe.waitForConnected(kTimeoutMs))
-        return false;
-    QLocalServer::removeServer(name_);
+    QLocalServer::removeServer(name_); // left behind by a program that ended without cleaning up
     return server_->listen(name_);
+}
+
+bool TSingleInstance::HandOverOrListen(const TInstanceMessage& message)
+{
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        if (HandOver(message))
+            return true;
+        if (Listen())
+            return false;
+        QThread::msleep(100);
+    }
+    return false;
 }
 
 bool TSingleInstance::Listening() const { return server_ && server_->isListening(); }

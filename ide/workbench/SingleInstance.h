@@ -1,8 +1,9 @@
-// One running program per user: the first start listens on a local socket that only its user can
-// reach; a later start hands its working folder and arguments to it and ends.
+// One running program per user: the first start holds a lock file and listens on a local socket that
+// only its user can reach; a later start hands its working folder and arguments to it and ends.
 #pragma once
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -38,10 +39,15 @@ public:
 
     // Hands the message to a running program of the same user; true when it took it.
     bool HandOver(const TInstanceMessage& message);
-    // Starts listening (removing a socket file that no program serves any more); false when
-    // another program listens already or the socket cannot be made.
+    // Becomes the running program: takes the lock beside the socket (a lock of a program that
+    // has ended is taken over), removes a socket file left behind and listens. False when another
+    // program holds the lock or the socket cannot be made.
     bool Listen();
     bool Listening() const;
+    // At start-up: hands the message to the running program (true: this start ends) or becomes
+    // the running program (false). A program that holds the lock but does not answer yet is still
+    // starting: it is asked again for three seconds, then this start runs on its own.
+    bool HandOverOrListen(const TInstanceMessage& message);
     const QString& Name() const { return name_; }
 
     // Called on the interface thread for every well-formed message, after it has been confirmed.
@@ -50,5 +56,6 @@ public:
 private:
     void accept();
     QString name_;
+    QLockFile lock_;
     QLocalServer* server_ = nullptr;
 };

@@ -1,6 +1,8 @@
 // orbil: the IDE. One program per user: a later start hands its command line to the running one.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QFont>
 
 #include "CodeEditorMainForm.h"
@@ -32,6 +34,16 @@ void choosePlatform()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// The editor is placed below the bar's frame, which the desktop draws only once it shows the window:
+// the start-up work waits for that (at most two seconds).
+void waitUntilShown(QWidget& window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 2000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,9 +64,10 @@ int main(int argc, char** argv)
         // A program of this user runs already: it takes the arguments, and this start ends
         // without a window of its own.
         TSingleInstance instance;
-        if (!settings.MultipleInstances && instance.HandOver({QDir::currentPath(), arguments}))
+        if (settings.MultipleInstances)
+            instance.Listen(); // several may run; the first one also serves later single starts
+        else if (instance.HandOverOrListen({QDir::currentPath(), arguments}))
             return 0;
-        instance.Listen(); // several may run when allowed; the first one listens
 
         TAsmCodeEditMainForm mainForm(settings, &host);
         instance.onMessage = [&mainForm](const TInstanceMessage& message) {
@@ -70,6 +83,7 @@ int main(int argc, char** argv)
         else
             mainForm.show();
         mainForm.LayoutToolBars();
+        waitUntilShown(mainForm);
         bool done = false;
         if (arguments.isEmpty())
             mainForm.ReopenOnStart();

@@ -100,11 +100,16 @@ class Session:
         return process
 
     def window(self, title_part, timeout=20):
-        out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title_part],
-                             env=self.env, capture_output=True, text=True, timeout=timeout).stdout.split()
-        if not out:
-            raise AssertionError(f"no window titled {title_part}")
-        return out[0]
+        """The first visible window whose title contains title_part. Searched again and again: a
+        search fails outright when a window of the program disappears while it runs."""
+        def find():
+            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title_part],
+                                 env=self.env, capture_output=True, text=True, timeout=10).stdout.split()
+            return out[0] if out else None
+        try:
+            return wait_for(f"a window titled {title_part}", find, timeout=timeout, interval=0.1)
+        except AssertionError:
+            raise AssertionError(f"no window titled {title_part}") from None
 
     def key(self, window, *keys):
         subprocess.run(["xdotool", "windowactivate", "--sync", window], env=self.env, check=False)

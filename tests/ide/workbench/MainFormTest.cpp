@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <memory>
 
+#include "Backups.h"
 #include "CodeEditorForm.h"
 #include "CodeEditorMainForm.h"
 #include "DialogTestSupport.h"
@@ -634,4 +635,20 @@ TEST_F(MainForm, SavingTheProjectUnderANewNameRebasesItsMembers)
     EXPECT_EQ(form->windowTitle(), "Orbil - q");
     form->Action("ActionFileSaveProject")->trigger(); // named: a backup, then the file again
     EXPECT_TRUE(fileExists(dir.file("sub/q.APJ.BAK")));
+}
+
+TEST(Backups, GenerationNames)
+{
+    const struct {
+        const char* file;
+        int n;
+        const char* name;
+    } cases[] = {
+        {"/w/PROG.ASM", 0, "/w/PROG.ASM.BAK"},     {"/w/PROG.ASM", 1, "/w/PROG.ASM.BAK"},
+        {"/w/PROG.ASM", 3, "/w/PROG.3.ASM.BAK"},   {"/w/p.APJ", 2, "/w/p.2.APJ.BAK"},
+        {"/w/MAKEFILE", 2, "/w/MAKEFILE.2..BAK"},  {"/w.d/a.b.c", 2, "/w.d/a.b.2.c.BAK"},
+        {"rel.asm", 2, "rel.2.asm.BAK"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BackupName(c.file, c.n), c.name) << c.file << " " << c.n;
 }
