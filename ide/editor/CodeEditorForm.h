@@ -51,6 +51,8 @@ public:
     // Opens a path dropped onto the window (the main window decides file or project); without it
     // the file opens in a tab.
     std::function<void(const QString& path)> onOpenPath;
+    // Alt in the text: 0 for Alt pressed and released alone, else the key pressed with Alt.
+    std::function<void(int key)> onAltKey;
 
     // --- tabs and files
     int TabCount() const { return static_cast<int>(entries_.size()); }

@@ -392,6 +392,19 @@ void TEditorPaintBox::wheelEvent(QWheelEvent* event)
 
 void TEditorPaintBox::keyPressEvent(QKeyEvent* event)
 {
+    // Alt belongs to the main window's menus: alone, or with a key other than Space or a digit of
+    // the number pad, it brings the main window forward.
+    if (event->key() == Qt::Key_Alt) {
+        altAlone_ = true;
+        return;
+    }
+    altAlone_ = false;
+    const bool padDigit = (event->modifiers() & Qt::KeypadModifier) && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9;
+    if ((event->modifiers() & Qt::AltModifier) && event->key() != Qt::Key_Space && !padDigit) {
+        if (form_->onAltKey)
+            form_->onAltKey(event->key());
+        return;
+    }
     if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
         form_->ToggleOverwrite();
         return;
@@ -399,11 +412,20 @@ void TEditorPaintBox::keyPressEvent(QKeyEvent* event)
     form_->FormKeyDown(event->key(), event->modifiers());
 }
 
-void TEditorPaintBox::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event); }
+void TEditorPaintBox::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Alt && altAlone_ && form_ && form_->onAltKey) {
+        altAlone_ = false;
+        form_->onAltKey(0);
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
 
 void TEditorPaintBox::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    altAlone_ = false; // the release of an Alt+Tab that brought the focus here is not a menu key
     if (!form_)
         return;
     blink_.start();

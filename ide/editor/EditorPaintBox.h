@@ -78,6 +78,7 @@ private:
     std::vector<TCachedRow> classCache_;
     QTimer blink_;
     bool caretOn_ = true;
+    bool altAlone_ = false; // Alt is down and no other key came since
     bool caretVisible_ = false;
     QRect caret_;
 };

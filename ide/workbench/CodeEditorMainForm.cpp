@@ -200,6 +200,12 @@ void TAsmCodeEditMainForm::createMenus()
     add(menuBar()->addMenu(utf8(wbtext::kMenuHelp)),
         {"ActionHelpContents", "ActionHelpReference", "ActionHelpProcessorRef", "ActionHelpKeyword", "ActionHelpSyntax",
          nullptr, "ActionHelpInfo"});
+    // When a menu closes, the editor comes forward again: the text is where the user works.
+    for (QAction* entry : menuBar()->actions())
+        connect(entry->menu(), &QMenu::aboutToHide, this, [this] {
+            if (editor_->isVisible())
+                bringEditorForward();
+        });
 }
 
 void TAsmCodeEditMainForm::createToolBars()
@@ -237,6 +243,26 @@ void TAsmCodeEditMainForm::connectEditor()
     };
     editor_->assemblyRunning = [this] { return AssemblyRunning; };
     editor_->onOpenPath = [this](const QString& path) { OpenPath(path); };
+    editor_->onAltKey = [this](int key) { altKeyFromEditor(key); };
+}
+
+// Alt in the editor: the bar comes forward, and Alt with a letter opens the menu that the letter
+// names, as if it had been pressed here.
+void TAsmCodeEditMainForm::altKeyFromEditor(int key)
+{
+    raise();
+    activateWindow();
+    if (key < Qt::Key_A || key > Qt::Key_Z)
+        return;
+    const QChar letter = QChar(key).toLower();
+    for (QAction* entry : menuBar()->actions()) {
+        const QString title = entry->text();
+        const qsizetype amp = title.indexOf('&');
+        if (amp >= 0 && amp + 1 < title.size() && title.at(amp + 1).toLower() == letter) {
+            menuBar()->setActiveAction(entry);
+            return;
+        }
+    }
 }
 
 void TAsmCodeEditMainForm::connectActions()

@@ -90,6 +90,7 @@ private:
     void bringEditorForward();
     void showEditor();
     void notAvailable(const char* caption);
+    void altKeyFromEditor(int key);
 
     // Action handlers.
     void ActionFileNewExecute(bool assembler);

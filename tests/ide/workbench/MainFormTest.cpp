@@ -12,6 +12,7 @@
 #include "CodeEditorForm.h"
 #include "CodeEditorMainForm.h"
 #include "DialogTestSupport.h"
+#include "EditorPaintBox.h"
 #include "GlobalOptionsUnit.h"
 #include "MessageHelpers.h"
 
@@ -651,4 +652,13 @@ TEST(Backups, GenerationNames)
     };
     for (const auto& c : cases)
         EXPECT_EQ(BackupName(c.file, c.n), c.name) << c.file << " " << c.n;
+}
+
+TEST_F(MainForm, AltInTheEditorOpensTheMenuOfTheBar)
+{
+    form->OpenPath(file("a.asm"));
+    QTest::keyClick(editor().PaintBox1, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(form->menuBar()->activeAction(), form->menuBar()->actions()[4]); // &Projekt
+    menu(4)->hide();
+    EXPECT_FALSE(editor().Current()->Modified); // the key did not reach the text
 }
