@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <set>
@@ -391,14 +392,19 @@ void TAsmCodeEditMainForm::showEditor()
 void TAsmCodeEditMainForm::ArrangeEditorWindow()
 {
     const QRect bar = frameGeometry();
+    const QSize frame = editor_->frameGeometry().size() - editor_->size(); // what the desktop draws around it
     int height = editor_->isVisible() ? editor_->height() : settings_.EditHeight;
     if (MaximizedLayout && screen())
-        height = screen()->availableGeometry().bottom() - bar.bottom();
+        height = screen()->availableGeometry().bottom() - bar.bottom() - frame.height();
     editor_->move(bar.left(), bar.bottom() + 1);
-    editor_->resize(width(), std::max(height, 200));
+    editor_->resize(bar.width() - frame.width(), std::max(height, 200));
     editor_->show();
     bringEditorForward();
     UpdateActionStates();
+    // A window shown for the first time has no frame yet; the desktop adds it a moment later, and
+    // the maximised layout must then take it into account to end at the screen's bottom.
+    if (frame.isNull() && MaximizedLayout)
+        QTimer::singleShot(200, this, [this] { followBar(); });
 }
 
 // Docked, visible bars in their fixed order, each starting a new row when it would end beyond the
@@ -520,19 +526,31 @@ void TAsmCodeEditMainForm::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !isVisible())
         return;
+    // The editor follows the bar's new size; the desktop may report the size before or after the
+    // state, so it is placed now, after the events queued, and on the next resize.
     if (isMaximized() && !MaximizedLayout) {
         MaximizedLayout = true;
-        if (editor_->isVisible())
-            ArrangeEditorWindow();
+        QTimer::singleShot(0, this, [this] { followBar(); });
     } else if (!isMaximized() && MaximizedLayout) {
         MaximizedLayout = false;
-        if (editor_->isVisible() && screen()) {
-            const int free = screen()->availableGeometry().bottom() - frameGeometry().bottom() - 50;
-            if (free > 200)
-                editor_->resize(editor_->width(), free);
-            ArrangeEditorWindow();
-        }
+        restorePending_ = true;
+        QTimer::singleShot(0, this, [this] { followBar(); });
     }
+}
+
+// Places the editor below the bar in the maximised layout, and after a restore with the height the
+// screen leaves below the bar (less 50, at least 200).
+void TAsmCodeEditMainForm::followBar()
+{
+    if (!editor_->isVisible())
+        return;
+    if (restorePending_ && !MaximizedLayout && screen()) {
+        const int free = screen()->availableGeometry().bottom() - frameGeometry().bottom() - 50;
+        if (free > 200)
+            editor_->resize(editor_->width(), free);
+    }
+    if (MaximizedLayout || restorePending_)
+        ArrangeEditorWindow();
 }
 
 void TAsmCodeEditMainForm::moveEvent(QMoveEvent* event)
@@ -550,6 +568,8 @@ void TAsmCodeEditMainForm::resizeEvent(QResizeEvent* event)
     if (isVisible() && windowState() == Qt::WindowNoState && !MaximizedLayout)
         settings_.Width = width();
     LayoutToolBars();
+    followBar();
+    restorePending_ = false;
 }
 
 void TAsmCodeEditMainForm::dragEnterEvent(QDragEnterEvent* event)

@@ -91,6 +91,7 @@ private:
     void showEditor();
     void notAvailable(const char* caption);
     void altKeyFromEditor(int key);
+    void followBar();
 
     // Action handlers.
     void ActionFileNewExecute(bool assembler);
@@ -144,5 +145,6 @@ private:
     TSearchPathDialog* searchPathDialog_ = nullptr;
     int toolBarRows_ = 0;
     bool layoutInProgress_ = false;
+    bool restorePending_ = false; // restored from the maximised layout, the editor not yet placed
     bool shown_ = false;
 };

@@ -662,3 +662,25 @@ TEST_F(MainForm, AltInTheEditorOpensTheMenuOfTheBar)
     menu(4)->hide();
     EXPECT_FALSE(editor().Current()->Modified); // the key did not reach the text
 }
+
+TEST_F(MainForm, TheMaximisedLayoutFillsTheScreenBelowTheBar)
+{
+    // (Where a window's frame begins is the desktop's matter; offscreen it is not the X11 one, so
+    // the placement below the bar is checked end to end.)
+    form->OpenPath(file("a.asm"));
+    const int normalHeight = editor().height();
+    form->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->MaximizedLayout; }, 2000));
+    QTest::qWait(20);
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_EQ(editor().frameGeometry().bottom(), screen.bottom());
+    EXPECT_EQ(editor().frameGeometry().width(), form->frameGeometry().width());
+    EXPECT_GT(editor().height(), normalHeight);
+    form->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->MaximizedLayout; }, 2000));
+    QTest::qWait(20);
+    EXPECT_EQ(editor().frameGeometry().width(), form->frameGeometry().width());
+    EXPECT_LT(editor().frameGeometry().bottom(), screen.bottom() - 40); // 50 free below, less the frame
+    form->close();
+    EXPECT_FALSE(settings->Maximized);
+}
