@@ -340,6 +340,12 @@ void TCodeEditForm::SaveNamed(const QString& oldName, const QString& newName)
     if (index < 0)
         return;
     TEditDataEntry& e = *entries_[static_cast<std::size_t>(index)];
+    if (settings_.CompactOnSave)
+        e.TrimTrailingBlanks();
+    QString error;
+    if (!saveTextLines(newName, e.LinesCopy(), error))
+        throw EEditorFileError(utf8(edtext::kWriteFailed).arg(ShortenPath(newName, 50)));
+    // The tab takes the new name only once the file is written under it.
     if (newName != e.FilePath) {
         e.InProject = projectContains && projectContains(newName);
         e.IsAssembler = hasAsmExtension(newName);
@@ -348,11 +354,6 @@ void TCodeEditForm::SaveNamed(const QString& oldName, const QString& newName)
         if (index == CurrentIndex())
             setWindowTitle(e.FilePath);
     }
-    if (settings_.CompactOnSave)
-        e.TrimTrailingBlanks();
-    QString error;
-    if (!saveTextLines(newName, e.LinesCopy(), error))
-        throw EEditorFileError(utf8(edtext::kWriteFailed).arg(ShortenPath(newName, 50)));
     e.MinutesSinceSave = 0;
     e.Modified = false;
     if (index == CurrentIndex()) {
