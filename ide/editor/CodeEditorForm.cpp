@@ -85,6 +85,7 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     Splitter1->setObjectName("Splitter1");
     Splitter1->addWidget(top);
     Splitter1->setChildrenCollapsible(false);
+    createMessageList();
 
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName("StatusBar1");
@@ -179,7 +180,7 @@ void TCodeEditForm::ActivateTab()
 
 std::unique_ptr<TEditDataEntry> TCodeEditForm::newEntry()
 {
-    return std::make_unique<TEditDataEntry>(
+    auto entry = std::make_unique<TEditDataEntry>(
         [this](const QString& caption, bool enabled) {
             undoCaption_ = caption;
             undoEnabled_ = enabled;
@@ -187,6 +188,14 @@ std::unique_ptr<TEditDataEntry> TCodeEditForm::newEntry()
                 onUndoAction(caption, enabled);
         },
         [this] { return settings_.UndoSteps; });
+    // The messages of the file follow its inserted and deleted lines.
+    entry->OnLineCountChange = [this, e = entry.get()](int line, bool inserted) {
+        if (inserted)
+            ListBox1->LineInserted(e->FilePath, line);
+        else
+            ListBox1->LineDeleted(e->FilePath, line);
+    };
+    return entry;
 }
 
 // Linux file names differ by letter case: two files whose names differ only so are two tabs.
@@ -458,6 +467,8 @@ void TCodeEditForm::setStatus(int panel, const QString& text)
 
 void TCodeEditForm::UpdateActionStates()
 {
+    ClearMarkers1->setEnabled(gutterWidth_ > kGutterNarrow);
+    FindSymbol1->setEnabled(!SymbolTable.IsEmpty());
     if (onUpdateActionStates)
         onUpdateActionStates();
 }

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "EditDataEntry.h"
+#include "EditorMessages.h"
 
+class QAction;
 class QFrame;
 class QSplitter;
 class THostApplication;
@@ -106,6 +108,28 @@ public:
     // that deletes the line, linked steps that insert every line. The caret goes after the text.
     void InsertText(int line, int col, const std::vector<std::string>& lines, TUndoKind kind = ukInsert);
 
+    // --- messages of an assembly run and the label table
+    // Clears every marker and the list; with a name, lists the result file's errors, then its
+    // warnings, then the rest, and marks the lines of open files.
+    void LoadResultFile(const QString& name);
+    // Opens (or activates) the file and puts the caret at the start of the 1-based line; the
+    // error and warning forms also highlight the line.
+    void ShowFileLine(const QString& file, int line);
+    void ShowErrorLine(const QString& file, int line);
+    void ShowWarningLine(const QString& file, int line);
+    // The message after the selected one (wrapping), acted on as by a double click.
+    void NextMessage();
+    void ListBox1DblClick(int row);
+    void ClearMarkers();
+    void ShowErrors1Click();
+    void HideErrors1Click();
+    void LoadSymbolFile(const QString& name);
+    // Hint texts for a point of the text area and of the message list; empty for none.
+    QString SymbolHintAt(int x, int y) const;
+    QString MessageHintAt(int x, int y) const;
+    void FindSymbolAtCursor();
+    bool MessagesVisible() const;
+
     // --- settings and layout
     void ApplySettings();
     const TLocalOptions& Settings() const { return settings_; }
@@ -146,6 +170,12 @@ public:
     QStatusBar* StatusBar1;
     QLabel* StatusPanels[3];
     QSplitter* Splitter1;
+    TMessageList* ListBox1;
+    TSymbolTable SymbolTable;
+    QAction* ShowErrors1;
+    QAction* HideErrors1;
+    QAction* ClearMarkers1;
+    QAction* FindSymbol1;
     QTimer* Timer1;          // mouse-scroll repeat
     QTimer* RedrawTimer;     // idle repaint
     QTimer* AutosaveTimer;   // one minute
@@ -164,6 +194,11 @@ private:
     void Panel1Resize();
     void setScrollRanges();
     void setGutterWidth();
+    void createMessageList();
+    void showMessageList(bool show);
+    void showLine(const QString& file, int line, int highlight);
+    // The word of identifier characters around a column of a line ("" when the column is outside).
+    static QString wordAt(const std::string& text, int col);
     void prepareColouring();
     std::unique_ptr<TEditDataEntry> newEntry();
     void loadInto(TEditDataEntry& entry, const QString& name);

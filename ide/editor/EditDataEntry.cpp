@@ -116,6 +116,8 @@ void TEditDataEntry::LineDeleted(int a)
     for (int& b : Bookmarks)
         if (b > a)
             --b;
+    if (OnLineCountChange)
+        OnLineCountChange(a, false);
 }
 
 void TEditDataEntry::LineInserted(int a)
@@ -123,6 +125,8 @@ void TEditDataEntry::LineInserted(int a)
     for (int& b : Bookmarks)
         if (b >= a)
             ++b;
+    if (OnLineCountChange)
+        OnLineCountChange(a, true);
 }
 
 QString TEditDataEntry::ShortName() const

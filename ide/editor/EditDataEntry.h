@@ -7,12 +7,13 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "UndoContainer.h"
 
-// The marker object of a line (Part of the message list): none, the error or the warning image.
+// The marker of a line after an assembly run: none, the error or the warning image.
 enum class TLineMarker : uint8_t { None, Error, Warning };
 
 constexpr int kMaxColumn = 1023;
@@ -35,6 +36,8 @@ public:
     TUndoStack UndoStack;
     bool HasMarkers = false;
     std::array<int, kBookmarkCount> Bookmarks;
+    // Told of every line inserted or deleted (0-based), so that the messages of the file follow.
+    std::function<void(int line, bool inserted)> OnLineCountChange;
 
     // --- lines
     int LineCount() const { return static_cast<int>(lines_.size()); }

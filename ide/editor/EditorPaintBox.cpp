@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,13 +25,6 @@ namespace {
 constexpr int kBlinkInterval = 530;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 constexpr uint8_t kSelected = 0x80;
-
-QColor settingsColor(int value)
-{
-    if (value < 0)
-        return Qt::black;
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 } // namespace
 
@@ -129,7 +123,7 @@ void TEditorPaintBox::paintDivider(QPainter& painter, int top, int height)
         return;
     const int x = form_->GutterWidth() + (s.VerticalDividerPos - entry->LeftCol) * form_->CharWidth();
     if (x >= form_->GutterWidth() && x < bitmap_.width())
-        painter.fillRect(x, top, 1, height, settingsColor(s.TextColor(hilite::kDivider)));
+        painter.fillRect(x, top, 1, height, colorFromSetting(s.TextColor(hilite::kDivider)));
 }
 
 // Runs of equal classes, each drawn opaque into its cells; class 14 gets the wavy underline.
@@ -140,7 +134,7 @@ void TEditorPaintBox::paintLine(QPainter& painter, int row, const std::string& t
     const int cw = form_->CharWidth(), lh = form_->LineHeight(), gutter = form_->GutterWidth();
     const int top = row * lh;
     const int end = count > 0 ? firstCol + count : static_cast<int>(text.size());
-    const QColor wavy = settingsColor(form_->Settings().TextColor(hilite::kUnknownSymbol));
+    const QColor wavy = colorFromSetting(form_->Settings().TextColor(hilite::kUnknownSymbol));
     auto classAt = [&](int i) {
         return i < static_cast<int>(classes.size()) ? static_cast<uint8_t>(classes[static_cast<std::size_t>(i)]) : fill;
     };
@@ -381,6 +375,17 @@ void TEditorPaintBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         form_->PaintBox1DblClick(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+// The hint over a symbol: its definition and value from the last run's label table, on green.
+bool TEditorPaintBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && form_) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        ShowColouredHint(help->globalPos(), form_->SymbolHintAt(help->pos().x(), help->pos().y()), kHintGreen, this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void TEditorPaintBox::wheelEvent(QWheelEvent* event)

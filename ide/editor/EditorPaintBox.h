@@ -46,6 +46,7 @@ public:
     void ClassString(const TEditDataEntry& entry, int line, std::string& classes, uint8_t& fill) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -30,6 +30,21 @@ inline constexpr const char* kSaveCaption = "Datei speichern";
 inline constexpr const char* kAutosaveCaption = "Automatische Sicherung";
 inline constexpr const char* kAutosaveFailed = "Fehler beim automatischen Sichern der Datei «%1»: %2";
 inline constexpr const char* kOpenAtCursor = "&Datei am Cursor öffnen";
+// The message list of an assembly run.
+inline constexpr const char* kResultFileMissing = "Fehler beim Laden der Ergebnisdatei";
+// Message text, kind letter, number, file, line, pass.
+inline constexpr const char* kMessageItem = "%1 (%2%3) «%4» Zeile %5 (Pass %6)";
+// Text of an ECHO or ERROR statement, file, line, pass.
+inline constexpr const char* kEchoItem = "%1 «%2» Zeile %3 (Pass %4)";
+inline constexpr const char* kMacroLine = " (Macro Zeile %1)";
+// Symbol hint: name, file, line; the macro line; value, hexadecimal value.
+inline constexpr const char* kSymbolHint = "%1: %2 (%3)";
+inline constexpr const char* kSymbolHintMacroLine = "(Macrozeile %1)";
+inline constexpr const char* kSymbolHintValue = "\r%1 (dez.) = %2 (hex.)";
+inline constexpr const char* kShowMessages = "Assembler-Meldungen &zeigen";
+inline constexpr const char* kHideMessages = "Assembler-Meldunge&n schließen";
+inline constexpr const char* kClearMarkers = "&Fehlermarkierungen  löschen";
+inline constexpr const char* kFindSymbol = "S&ymbol am Cursor suchen";
 // Accessible names of the window's parts.
 inline constexpr const char* kEditorWindow = "Editor";
 inline constexpr const char* kTabs = "Geöffnete Dateien";
@@ -39,4 +54,5 @@ inline constexpr const char* kVerticalScroll = "Zeilen";
 inline constexpr const char* kStatusPosition = "Position";
 inline constexpr const char* kStatusModified = "Änderungsstatus";
 inline constexpr const char* kStatusMode = "Eingabemodus";
+inline constexpr const char* kMessageList = "Assembler-Meldungen";
 } // namespace edtext

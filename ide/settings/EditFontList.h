@@ -8,6 +8,12 @@
 #include <cstdint>
 #include <vector>
 
+// A colour of the settings file (0x00BBGGRR); a negative value (a system colour) is black.
+inline QColor colorFromSetting(int value)
+{
+    return value < 0 ? QColor(Qt::black) : QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
 struct TEditFontListEntry {
     QFont Font;
     QColor FontColor = Qt::black;
