@@ -14,3 +14,6 @@ inline QString fromAnsi(std::string_view text)
         out.append(QChar(static_cast<char16_t>(ansi::toUnicode(c))));
     return out;
 }
+
+// Windows-1252 bytes of a text; characters the code page lacks become "?".
+inline std::string toAnsi(const QString& text) { return ansi::fromUtf8(text.toUtf8().toStdString()); }

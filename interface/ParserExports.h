@@ -27,6 +27,10 @@
 // options. Results in setupresult: 0 = ready, 501 = back-end not loadable, 502 = entry point
 // missing, 503 = newer engine needed, 504 = the back-end is bound but cannot describe the chosen
 // processor (PARSER_GETSETUPMESSAGE tells why), 505 = refused during a run.
+// The engine keeps the value of every option key that an options string leaves out. A host that
+// wants a run to depend on its string alone puts this in front of it (later items win).
+inline constexpr const char* kEngineOptionsOff =
+    "LABELMODE=0;LISTING=0;LISTINGMACROS=0;LABELTAB=0;WARNINGS=0;INTELHEX=0;EXTENDEDSYMBOLS=0;";
 PARSER_EXPORT int32_t PARSER_SETUP(const std::string& engineOptions, const std::string& searchPath,
                                    const std::string& backendFile, const std::string& backendOptions,
                                    THostApplication* app);

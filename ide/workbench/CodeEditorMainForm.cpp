@@ -20,6 +20,7 @@
 #include "ActionTable.h"
 #include "CodeEditorForm.h"
 #include "EditorPaintBox.h"
+#include "EpromEmulator.h"
 #include "GlobalOptionsUnit.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
@@ -48,21 +49,18 @@ bool isSwitch(const QString& argument)
 // Actions whose Parts come with later versions: they exist with their captions and states, and stay
 // disabled until then.
 const std::set<std::string> kNotYetAvailable = {
-    "ActionFilePrint",        "ActionEditCut",           "ActionEditCopy",
-    "ActionEditPaste",        "ActionEditClear",         "ActionEditIndent",
-    "ActionEditUnIndent",     "ActionEditANSI2OEM",      "ActionEditOEM2ANSI",
-    "ActionFindSearch",       "ActionFindReplace",       "ActionFindNext",
-    "ActionFindNextError",    "ActionFindAddress",       "ActionFindLine",
-    "ActionAssemblerAssemble", "ActionAssemblerRun",     "ActionAssemblerSyntaxCheck",
-    "ActionAssemblerInfo",    "ActionProjectAssemblerOptions", "ActionOptionsEnvironment",
-    "ActionOptionsEPROMEmulator", "ActionOptionsASMDefaults", "ActionHelpContents",
-    "ActionHelpReference",    "ActionHelpProcessorRef",  "ActionHelpKeyword",
-    "ActionHelpSyntax",       "ActionHelpInfo",          "ActionFileHistory",
+    "ActionFilePrint",        "ActionEditCut",          "ActionEditCopy",         "ActionEditPaste",
+    "ActionEditClear",        "ActionEditIndent",       "ActionEditUnIndent",     "ActionEditANSI2OEM",
+    "ActionEditOEM2ANSI",     "ActionFindSearch",       "ActionFindReplace",      "ActionFindNext",
+    "ActionFindLine",         "ActionOptionsEnvironment", "ActionHelpContents",   "ActionHelpReference",
+    "ActionHelpProcessorRef", "ActionHelpKeyword",      "ActionHelpSyntax",       "ActionFileHistory",
 };
 
 // Actions that need the editor window to be visible.
 const std::set<std::string> kNeedEditor = {
-    "ActionProjectAddFile", "ActionEditSelectAll", "ActionFileSave", "ActionFileSaveAs", "ActionEditUndo",
+    "ActionProjectAddFile",    "ActionEditSelectAll",        "ActionFileSave",      "ActionFileSaveAs",
+    "ActionEditUndo",          "ActionAssemblerAssemble",    "ActionAssemblerRun",  "ActionAssemblerSyntaxCheck",
+    "ActionFindAddress",       "ActionFindNextError",
 };
 
 } // namespace
@@ -296,6 +294,19 @@ void TAsmCodeEditMainForm::connectActions()
     on("ActionProjectFileManagement", [this] { ActionProjectFileManagementExecute(); });
     on("ActionProjectAddFile", [this] { ActionProjectAddFileExecute(); });
     on("ActionOptionsASMDefSearchPath", [this] { ActionOptionsASMDefSearchPathExecute(); });
+    on("ActionAssemblerAssemble", [this] { ActionAssemblerAssembleExecute(); });
+    on("ActionAssemblerRun", [this] { ActionAssemblerRunExecute(); });
+    on("ActionAssemblerSyntaxCheck", [this] { ActionAssemblerSyntaxCheckExecute(); });
+    on("ActionAssemblerInfo", [this] { ActionAssemblerInfoExecute(); });
+    on("ActionFindAddress", [this] { ActionFindAddressExecute(); });
+    on("ActionFindNextError", [this] {
+        if (!AssemblyRunning)
+            editor_->NextMessage();
+    });
+    on("ActionProjectAssemblerOptions", [this] { ActionProjectAssemblerOptionsExecute(); });
+    on("ActionOptionsASMDefaults", [this] { ActionOptionsASMDefaultsExecute(); });
+    on("ActionOptionsEPROMEmulator", [this] { ActionOptionsEPROMEmulatorExecute(); });
+    on("ActionHelpInfo", [this] { ActionHelpInfoExecute(); });
 }
 
 void TAsmCodeEditMainForm::rebuildHistoryMenu()
@@ -359,8 +370,15 @@ void TAsmCodeEditMainForm::UpdateActionStates()
         bool enabled = !kNotYetAvailable.count(row.name);
         if (kNeedEditor.count(row.name))
             enabled = enabled && visible && current;
-        if (std::string(row.name) == "ActionEditUndo")
+        const std::string name = row.name;
+        if (name == "ActionEditUndo")
             enabled = enabled && !current->UndoStack.IsEmpty();
+        else if (name == "ActionAssemblerRun")
+            enabled = enabled && EmulatorConfigured(settings_.EpromEmulator, RunLibrary());
+        else if (name == "ActionFindNextError")
+            enabled = enabled && editor_->ListBox1->count() > 0;
+        else if (name == "ActionAssemblerInfo")
+            enabled = infoAvailable_;
         if (row.disabledDuringRun && AssemblyRunning)
             enabled = false;
         Action(row.name)->setEnabled(enabled);
@@ -477,15 +495,14 @@ bool TAsmCodeEditMainForm::ApplyCommandLine(const QStringList& arguments, const 
             batch = TBatch::Print;
     }
     UpdateActionStates();
-    // Assembling and printing come with their Parts: a batch run says so and the program stays open,
-    // so that no success is reported for work not done.
+    // A batch run ends the program when it succeeded; printing comes with its Part and says so.
     switch (batch) {
     case TBatch::Assemble:
-        notAvailable(wbtext::kAssembleCaption);
-        break;
+        ActionAssemblerAssembleExecute();
+        return SuccessFlag;
     case TBatch::Run:
-        notAvailable(wbtext::kRunCaption);
-        break;
+        ActionAssemblerRunExecute();
+        return SuccessFlag;
     case TBatch::Print:
         notAvailable(wbtext::kPrintCaption);
         break;

@@ -10,11 +10,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "ASMSpecialInfo.h"
 #include "Projektverwaltung.h"
 
 class QMenu;
+class TASMInfoForm;
 class TCodeEditForm;
+class TFindAddressDialog;
 class TProjektForm;
 class TSearchPathDialog;
 class TGlobalOptions;
@@ -66,6 +70,26 @@ public:
     void RestartSymbolCheck();
     void FileHistoryClick(int tag);
     void ProjectFileMenuClick(int index);
+    // --- assembly runs
+    // Runs the engine on the main file of the current situation (the project's main file when the
+    // current file belongs to the project, else the current file) with the project's or the
+    // default options, the editor's unsaved text staged on disk. 0 = no messages; else the
+    // engine's result, a set-up failure code, or 1 when nothing could run.
+    int RunAssembler(TASMSpecialInfo& info);
+    // The back-end library a run would use: the project's when the current file belongs to it.
+    QString RunLibrary() const;
+    // The record of the last Übersetzen, Starten or Syntaxprüfung.
+    const TASMSpecialInfo& LastRun() const { return lastRun_; }
+    void ActionAssemblerAssembleExecute();
+    void ActionAssemblerRunExecute();
+    void ActionAssemblerSyntaxCheckExecute();
+    void ActionFindAddressExecute();
+    void ActionAssemblerInfoExecute();
+    void ActionProjectAssemblerOptionsExecute();
+    void ActionOptionsASMDefaultsExecute();
+    TASMInfoForm& infoForm();
+    TFindAddressDialog& findAddressDialog();
+
     // Replaces the current project by the one in the file (no questions); shows what the load
     // reports, and which members are missing. False when the file could not be read.
     bool LoadProject(const QString& path);
@@ -126,6 +150,16 @@ private:
     void showFileError(const QString& caption, const QString& message);
     TProjektForm& projectDialog();
     TSearchPathDialog& searchPathDialog();
+    // A source staged for a run: renamed to NAME.$$$ (renamed) or not on disk before.
+    struct TStagedFile {
+        QString path;
+        bool renamed;
+    };
+    void stageEditorBuffers(std::vector<TStagedFile>& staged);
+    void restoreStagedFiles(const std::vector<TStagedFile>& staged);
+    void assembleCommand(bool checkOnly, bool start);
+    void ActionOptionsEPROMEmulatorExecute();
+    void ActionHelpInfoExecute();
 
     TGlobalOptions& settings_;
     THostApplication* app_;
@@ -142,6 +176,10 @@ private:
     QMenu* projectMenu_ = nullptr;
     QMenu* projectFilesMenu_ = nullptr;
     TProjektForm* projectDialog_ = nullptr;
+    TASMInfoForm* infoForm_ = nullptr;
+    TFindAddressDialog* findAddressDialog_ = nullptr;
+    TASMSpecialInfo lastRun_;
+    bool infoAvailable_ = false; // Information shows the last run once there was one
     TSearchPathDialog* searchPathDialog_ = nullptr;
     int toolBarRows_ = 0;
     bool layoutInProgress_ = false;

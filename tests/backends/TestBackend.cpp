@@ -5,8 +5,10 @@
 //   TWORD e         -> two bytes, low first
 //   TDATA e, ...    -> one byte each      TSETV e   -> "LD" + value: defines the line's label
 //   TERR X          -> error letter X     TBROKEN   -> an error without a code
+//   TERR CRASH      -> a std::runtime_error (a back-end failing in a way the engine does not know)
 //   R0, R1          -> register names after the mnemonics: error "A" as instructions
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "AssemblerError.h"
@@ -146,6 +148,8 @@ ASM_EXPORT void ASM_ASSEMBLE(std::string& result, int32_t command, const TString
     }
     case TERR:
         expectCount(ops, 1);
+        if (ops.line(0) == "CRASH")
+            throw std::runtime_error("test back-end failure");
         throw AssemblerError(ops.line(0).empty() ? 'A' : ops.line(0)[0]);
     case TBROKEN:
         throw AssemblerError(0);

@@ -204,10 +204,15 @@ TEST_F(MainForm, AnAssemblyRunDisablesExactlyTheTwentyThreeRunActions)
 TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
 {
     form->OpenPath(file("a.asm"));
-    for (const char* name : {"ActionAssemblerAssemble", "ActionAssemblerRun", "ActionAssemblerSyntaxCheck",
-                             "ActionFindSearch", "ActionFilePrint", "ActionOptionsEnvironment", "ActionHelpKeyword",
-                             "ActionEditCut", "ActionHelpInfo"})
+    for (const char* name : {"ActionFindSearch", "ActionFindReplace", "ActionFindLine", "ActionFilePrint",
+                             "ActionOptionsEnvironment", "ActionHelpKeyword", "ActionEditCut", "ActionEditPaste"})
         EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+    // Assembling works now; Starten waits for an emulator, Information for a first run.
+    EXPECT_TRUE(form->Action("ActionAssemblerAssemble")->isEnabled());
+    EXPECT_TRUE(form->Action("ActionAssemblerSyntaxCheck")->isEnabled());
+    EXPECT_FALSE(form->Action("ActionAssemblerRun")->isEnabled());
+    EXPECT_FALSE(form->Action("ActionAssemblerInfo")->isEnabled());
+    EXPECT_FALSE(form->Action("ActionFindNextError")->isEnabled());
 }
 
 TEST_F(MainForm, EnabledStatesFollowTheEditorWindowAndTheCurrentFile)
@@ -324,42 +329,42 @@ TEST_F(MainForm, ToolBarsWrapIntoRowsOnANarrowBar)
 
 TEST_F(MainForm, TheCommandLineOpensFilesAndTheLastBatchSwitchWins)
 {
-    file("a.asm");
+    settings->DLLName = "TGT_Z80.so";
+    file("a.asm", "        NOP\r\n");
     file("b.txt");
-    const std::string project = "a.asm\r\n";
     struct Case {
         QStringList arguments;
         QStringList opened;
-        const char* batchCaption; // the message that the batch mode cannot run yet; "" none
+        bool end;               // a successful batch run ends the program
+        const char* dialog;     // the caption of the one message shown; "" none
     } cases[] = {
-        {{"a.asm"}, {"a.asm"}, ""},
-        {{"a.asm", "b.txt"}, {"a.asm", "b.txt"}, ""},
-        {{"/R", "/A", "a.asm"}, {"a.asm"}, "Übersetzen"},
-        {{"/A", "/r"}, {}, "Starten"},
-        {{"/p", "b.txt"}, {"b.txt"}, "Drucken"},
-        {{"/X", "a.asm"}, {"a.asm"}, ""},
-        {{"/Aextra"}, {}, "Übersetzen"},
-        {{"missing.asm"}, {}, ""},
-        {{q(dir.file("b.txt"))}, {"b.txt"}, ""}, // an absolute path is no switch
-        {{"/"}, {}, ""},
+        {{"a.asm"}, {"a.asm"}, false, ""},
+        {{"a.asm", "b.txt"}, {"a.asm", "b.txt"}, false, ""},
+        {{"/R", "/A", "a.asm"}, {"a.asm"}, true, ""}, // assembled, no emulator started
+        {{"/A", "/r", "a.asm"}, {"a.asm"}, true, "Starten"}, // no emulator configured: said, the run succeeded
+        {{"/A", "/r"}, {}, false, ""},                 // nothing to assemble
+        {{"/p", "b.txt"}, {"b.txt"}, false, "Drucken"}, // printing comes later and says so
+        {{"/X", "a.asm"}, {"a.asm"}, false, ""},
+        {{"/Aextra"}, {}, false, ""},
+        {{"missing.asm"}, {}, false, ""},
+        {{q(dir.file("b.txt"))}, {"b.txt"}, false, ""}, // an absolute path is no switch
+        {{"/"}, {}, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         while (editor().TabCount() > 0)
             editor().CloseCurrent();
-        bool end = true;
+        bool end = !c.end;
         const auto shown = answerDialogs([&] { end = form->ApplyCommandLine(c.arguments, q(dir.path())); }, {"BitBtn1"});
-        EXPECT_FALSE(end); // nothing was assembled or printed: no success to end on
+        EXPECT_EQ(end, c.end);
         EXPECT_EQ(openFiles(), c.opened);
-        if (*c.batchCaption) {
+        if (*c.dialog) {
             ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown[0].caption, u(c.batchCaption));
-            EXPECT_EQ(shown[0].text, u("Diese Funktion ist in dieser Version noch nicht verfügbar."));
+            EXPECT_EQ(shown[0].caption, u(c.dialog));
         } else {
-            EXPECT_TRUE(shown.empty());
+            EXPECT_TRUE(shown.empty()) << shown[0].text.toStdString();
         }
     }
-    EXPECT_FALSE(form->SuccessFlag);
 }
 
 TEST_F(MainForm, AProjectOnTheCommandLineOpensItsFiles)

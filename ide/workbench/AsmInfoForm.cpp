@@ -1,0 +1,130 @@
+// The assembler information window.
+#include "AsmInfoForm.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "MessageHelpers.h"
+#include "WorkbenchTexts.h"
+
+namespace {
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+constexpr int kOutputPathLength = 46;
+
+QLabel* valueLabel(QWidget* parent, const char* name, const QString& accessibleName)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAccessibleName(accessibleName);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// The counts stand on coloured ground, so that red and yellow stay legible on any window colour.
+void colour(QLabel* label, const QColor& text, const QColor& ground)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, ground);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->setMargin(2);
+}
+
+// At least five upper-case hexadecimal digits.
+QString hex5(int32_t value)
+{
+    return QStringLiteral("%1").arg(static_cast<uint32_t>(value), 5, 16, QChar('0')).toUpper();
+}
+
+} // namespace
+
+TASMInfoForm::TASMInfoForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("ASMInfoForm");
+    setModal(true);
+    setWindowTitle(utf8(wbtext::kAsmInfoCaption));
+    setAccessibleName(utf8(wbtext::kAsmInfoCaption));
+
+    auto* fileGroup = new QGroupBox(utf8(wbtext::kAsmInfoFileGroup), this);
+    OutputLabel = valueLabel(fileGroup, "OutputLabel", utf8(wbtext::kAsmInfoFileGroup));
+    VersionLabel = valueLabel(fileGroup, "VersionLabel", utf8(wbtext::kAsmInfoVersionName));
+    auto* fileLayout = new QVBoxLayout(fileGroup);
+    fileLayout->addWidget(OutputLabel);
+    fileLayout->addWidget(VersionLabel);
+
+    auto* countGroup = new QGroupBox(utf8(wbtext::kAsmInfoErrorGroup), this);
+    ErrorsLabel = valueLabel(countGroup, "ErrorsLabel", utf8(wbtext::kAsmInfoErrorsName));
+    WarningsLabel = valueLabel(countGroup, "WarningsLabel", utf8(wbtext::kAsmInfoWarningsName));
+    colour(ErrorsLabel, Qt::white, QColor(0xC0, 0x00, 0x00));
+    colour(WarningsLabel, Qt::black, QColor(0xFF, 0xD7, 0x00));
+    auto* countLayout = new QHBoxLayout(countGroup);
+    countLayout->addWidget(ErrorsLabel);
+    countLayout->addWidget(WarningsLabel);
+    countLayout->addStretch();
+
+    auto* infoGroup = new QGroupBox(utf8(wbtext::kAsmInfoInfoGroup), this);
+    auto* infoLayout = new QGridLayout(infoGroup);
+    int row = 0;
+    auto line = [&](const char* caption, const char* name) {
+        const QString text = utf8(caption);
+        QLabel* value = valueLabel(infoGroup, name, QString(text).remove(':'));
+        infoLayout->addWidget(new QLabel(text, infoGroup), row, 0);
+        infoLayout->addWidget(value, row++, 1);
+        return value;
+    };
+    LinesLabel = line(wbtext::kAsmInfoLines, "LinesLabel");
+    CodeSizeLabel = line(wbtext::kAsmInfoCodeSize, "CodeSizeLabel");
+    StartAddressLabel = line(wbtext::kAsmInfoStart, "StartAddressLabel");
+    infoLayout->setColumnStretch(1, 1);
+
+    auto* statusGroup = new QGroupBox(utf8(wbtext::kAsmInfoStatusGroup), this);
+    StatusLabel = valueLabel(statusGroup, "StatusLabel", utf8(wbtext::kAsmInfoStatusGroup));
+    StatusLabel->setText(utf8(wbtext::kAsmInfoNoStatus));
+    StatusLabel->setWordWrap(true);
+    (new QVBoxLayout(statusGroup))->addWidget(StatusLabel);
+
+    OkButton = new QPushButton(utf8(wbtext::kOk), this);
+    OkButton->setObjectName("OkButton");
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(OkButton);
+    buttonRow->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fileGroup);
+    layout->addWidget(countGroup);
+    layout->addWidget(infoGroup);
+    layout->addWidget(statusGroup);
+    layout->addLayout(buttonRow);
+    // Wide enough for a path of 46 characters; the status wraps within it.
+    setMinimumWidth(fontMetrics().averageCharWidth() * (kOutputPathLength + 8));
+}
+
+void TASMInfoForm::Fill(const TASMSpecialInfo& info, bool syntaxCheck, const QString& status)
+{
+    const QString output = QFile::decodeName(QByteArray::fromStdString(info.OutputBase));
+    OutputLabel->setText(ShortenPath(output, kOutputPathLength));
+    OutputLabel->setToolTip(output);
+    VersionLabel->setText(
+        utf8(wbtext::kAsmInfoVersion).arg(int(info.VersionMajor)).arg(int(info.VersionMinor)).arg(info.BuildNumber));
+    ErrorsLabel->setText(utf8(wbtext::kAsmInfoErrors).arg(info.ErrorsReported));
+    WarningsLabel->setText(utf8(wbtext::kAsmInfoWarnings).arg(info.WarningsReported));
+    LinesLabel->setText(QString::number(info.LinesProcessed));
+    CodeSizeLabel->setText(syntaxCheck ? utf8(wbtext::kAsmInfoNotAvailable)
+                                       : utf8(wbtext::kAsmInfoBytes).arg(info.CodeSize).arg(hex5(info.CodeSize)));
+    StartAddressLabel->setText(info.StartAddress < 0
+                                   ? utf8(wbtext::kAsmInfoNoStart)
+                                   : utf8(wbtext::kAsmInfoAddress).arg(info.StartAddress).arg(hex5(info.StartAddress)));
+    StatusLabel->setText(status);
+}

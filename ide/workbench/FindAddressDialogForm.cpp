@@ -1,0 +1,103 @@
+// The find-address dialog.
+#include "FindAddressDialogForm.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "InfoDialogForm.h"
+#include "MessageHelpers.h"
+#include "NumConverter.h"
+#include "WorkbenchTexts.h"
+
+namespace {
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+QString withoutLeadingBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text[first].unicode() <= u' ')
+        ++first;
+    return text.mid(first);
+}
+
+int32_t convertAddress(const QString& text)
+{
+    if (const qsizetype dollar = text.indexOf('$'); dollar >= 0)
+        return HexToInt32(text.mid(dollar));
+    if (const qsizetype hash = text.indexOf('#'); hash >= 0)
+        return HexToInt32(text.mid(hash + 1));
+    if (const qsizetype h = text.indexOf('H', 0, Qt::CaseInsensitive); h >= 0)
+        return HexToInt32(withoutLeadingBlanks(text.left(h)));
+    return DecToInt32(withoutLeadingBlanks(text));
+}
+
+} // namespace
+
+TFindAddressDialog::TFindAddressDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("FindAddressDialog");
+    setModal(true);
+    setWindowTitle(utf8(wbtext::kFindAddressCaption));
+    setAccessibleName(utf8(wbtext::kFindAddressCaption));
+    auto* label = new QLabel(utf8(wbtext::kFindAddressLabel), this);
+    AddressEdit = new QLineEdit(QStringLiteral("0"), this);
+    AddressEdit->setObjectName("AddressEdit");
+    AddressEdit->setAccessibleName(utf8(wbtext::kFindAddressLabel).remove('&'));
+    AddressEdit->setAccessibleDescription(utf8(wbtext::kFindAddressHint1) + ' ' + utf8(wbtext::kFindAddressHint2));
+    label->setBuddy(AddressEdit);
+    auto* hint1 = new QLabel(utf8(wbtext::kFindAddressHint1), this);
+    auto* hint2 = new QLabel(utf8(wbtext::kFindAddressHint2), this);
+
+    auto* buttons = new QDialogButtonBox(this);
+    OkButton = buttons->addButton(utf8(wbtext::kOk), QDialogButtonBox::AcceptRole);
+    OkButton->setObjectName("OkButton");
+    OkButton->setDefault(true);
+    CancelButton = buttons->addButton(utf8(wbtext::kCancel), QDialogButtonBox::RejectRole);
+    CancelButton->setObjectName("CancelButton");
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OkClick(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(AddressEdit);
+    layout->addWidget(hint1);
+    layout->addWidget(hint2);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool TFindAddressDialog::ParseAddress(const QString& text, int32_t& value, QString& error)
+{
+    try {
+        value = convertAddress(text);
+        error.clear();
+        return true;
+    } catch (const ENumConvert& e) {
+        error = utf8(wbtext::kFindAddressInvalid).arg(text, e.Message());
+        return false;
+    }
+}
+
+void TFindAddressDialog::OkClick()
+{
+    int32_t value = 0;
+    QString error;
+    if (!ParseAddress(AddressEdit->text(), value, error)) {
+        ShowInfo(utf8(wbtext::kFindAddressCaption), error, TInfoDialog::Error);
+        AddressEdit->setFocus();
+        return;
+    }
+    address_ = value;
+    accept();
+}
+
+void TFindAddressDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    AddressEdit->setFocus();
+    AddressEdit->selectAll();
+}

@@ -1,0 +1,169 @@
+// The about box.
+#include "ProgInfoDialogForm.h"
+
+#include <QDesktopServices>
+#include <QShowEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <string>
+
+#include "InfoDialogForm.h"
+#include "MessageHelpers.h"
+#include "ParserExports.h"
+#include "QtAnsi.h"
+#include "WorkbenchTexts.h"
+
+namespace {
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+bool isBlank(QChar c) { return c.unicode() <= u' '; }
+
+QLabel* linkLabel(QWidget* parent, const char* name, const QString& target, const QString& shown,
+                  const char* accessibleName)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::RichText);
+    label->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), shown.toHtmlEscaped()));
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    label->setOpenExternalLinks(false);
+    label->setAccessibleName(utf8(accessibleName));
+    label->setAccessibleDescription(shown);
+    label->setToolTip(target);
+    return label;
+}
+
+} // namespace
+
+QStringList SplitCommaText(const QString& text)
+{
+    QStringList items;
+    const qsizetype n = text.size();
+    qsizetype pos = 0;
+    while (pos < n) {
+        QString item;
+        qsizetype start = pos;
+        while (start < n && isBlank(text[start]))
+            ++start;
+        if (start < n && text[start] == '"') {
+            pos = start + 1;
+            while (pos < n) {
+                if (text[pos] == '"') {
+                    if (pos + 1 < n && text[pos + 1] == '"') {
+                        item += '"';
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;
+                    break;
+                }
+                item += text[pos++];
+            }
+        }
+        // Unquoted text, and whatever follows a closing quote, runs to the next comma.
+        while (pos < n && text[pos] != ',')
+            item += text[pos++];
+        items << item;
+        if (pos < n)
+            ++pos; // the comma
+    }
+    return items;
+}
+
+TProgInfoDialog::TProgInfoDialog(THostApplication* host, QWidget* parent) : QDialog(parent), host_(host)
+{
+    setObjectName("ProgInfoDialog");
+    setModal(true);
+    setWindowTitle(utf8(wbtext::kAboutCaption));
+    setAccessibleName(utf8(wbtext::kAboutCaption));
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QIcon(":/icons/helpinfo.svg").pixmap(48, 48));
+    icon->setAccessibleName(utf8(wbtext::kInfoIcon));
+    TitleLabel = new QLabel(utf8(wbtext::kAboutTitle), this);
+    TitleLabel->setObjectName("TitleLabel");
+    QFont titleFont(QStringLiteral("Arial"), 20, QFont::Bold);
+    titleFont.setItalic(true);
+    TitleLabel->setFont(titleFont);
+    SubtitleLabel = new QLabel(utf8(wbtext::kAboutSubtitle), this);
+    SubtitleLabel->setObjectName("SubtitleLabel");
+    SubtitleLabel->setFont(QFont(QStringLiteral("Arial"), 8));
+    QPalette green = SubtitleLabel->palette();
+    green.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0x00));
+    SubtitleLabel->setPalette(green);
+    RightsLabel = new QLabel(utf8(wbtext::kAboutRights), this);
+    RightsLabel->setObjectName("RightsLabel");
+    for (QLabel* label : {TitleLabel, SubtitleLabel, RightsLabel}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAccessibleName(label->text());
+    }
+
+    const QString web = utf8(wbtext::kMakerWebPage);
+    const QString mail = utf8(wbtext::kMakerMail);
+    WebLink = linkLabel(this, "WebLink", web, web, wbtext::kAboutWebName);
+    MailLink = linkLabel(this, "MailLink", mail, QUrl(mail).path(), wbtext::kAboutMailName);
+    for (QLabel* link : {WebLink, MailLink})
+        connect(link, &QLabel::linkActivated, this, [this](const QString& target) { LinkClick(QUrl(target)); });
+
+    auto* modulesLabel = new QLabel(utf8(wbtext::kAboutModules), this);
+    ModuleList = new QListWidget(this);
+    ModuleList->setObjectName("ModuleList");
+    ModuleList->setAccessibleName(utf8(wbtext::kAboutModules).remove('&').remove(':'));
+    ModuleList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ModuleList->setSelectionMode(QAbstractItemView::NoSelection);
+    modulesLabel->setBuddy(ModuleList);
+
+    CloseButton = new QPushButton(utf8(wbtext::kClose), this);
+    CloseButton->setObjectName("CloseButton");
+    CloseButton->setDefault(true);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(icon, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(TitleLabel), static_cast<QWidget*>(SubtitleLabel),
+                       static_cast<QWidget*>(RightsLabel), static_cast<QWidget*>(WebLink),
+                       static_cast<QWidget*>(MailLink)})
+        texts->addWidget(w);
+    head->addLayout(texts, 1);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(head);
+    layout->addWidget(modulesLabel);
+    layout->addWidget(ModuleList, 1);
+    layout->addLayout(buttonRow);
+    resize(460, 360);
+
+    openLink = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+void TProgInfoDialog::FillModules()
+{
+    std::string text;
+    PARSER_GETINFORMATIONTEXT(text, host_);
+    ModuleList->clear();
+    ModuleList->addItems(SplitCommaText(fromAnsi(text)));
+}
+
+void TProgInfoDialog::LinkClick(const QUrl& url)
+{
+    if (openLink(url))
+        return;
+    // The desktop does not say why it could not open a link; this is what failed.
+    ShowInfo(utf8(wbtext::kLinkFailedCaption), utf8(wbtext::kLinkFailed).arg(utf8(wbtext::kNoLinkHandler)),
+             TInfoDialog::Error);
+}
+
+void TProgInfoDialog::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) // not when the desktop merely restores the window
+        FillModules();
+    QDialog::showEvent(event);
+}

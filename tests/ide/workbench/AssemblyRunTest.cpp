@@ -1,0 +1,279 @@
+// Assembly runs from the main window: which file and option set a run takes, the build number, the
+// editor's unsaved text staged for the engine and the disk put back (after a clean run, a run with
+// errors and an engine failure), the listing, label table and messages after a run, and the batch
+// switch /A.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "CodeEditorForm.h"
+#include "CodeEditorMainForm.h"
+#include "DialogTestSupport.h"
+#include "AsmInfoForm.h"
+#include "FindAddressDialogForm.h"
+#include "GlobalOptionsUnit.h"
+#include "MessageHelpers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// A program folder whose back-ends can be switched between the real ones and the test back-ends.
+class TSwitchableHost : public TGuiHost {
+public:
+    TSwitchableHost() : TGuiHost(ORBIL_BIN_DIR) {}
+    std::string programDirectory() const override { return directory; }
+    std::string directory = ORBIL_BIN_DIR;
+};
+
+struct AssemblyRunFixture : ::testing::Test {
+    AssemblyRunFixture()
+    {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.file("share")));
+        settings = std::make_unique<TGlobalOptions>(&host, dir.file("orbil.ini"));
+        settings->DLLName = "TGT_Z80.so";
+        settings->ASMOptions = "";
+        settings->ParserOptions = "";
+        form = std::make_unique<TAsmCodeEditMainForm>(*settings, &host);
+        form->chooseSaveFile = [this](const QString&, const QString&, const QString&) { return saveAnswer; };
+        form->show();
+        QApplication::processEvents();
+    }
+    ~AssemblyRunFixture() override
+    {
+        form.reset();
+        settings.reset();
+    }
+    QString file(const std::string& name, const std::string& text)
+    {
+        writeFile(dir.file(name), text);
+        return q(dir.file(name));
+    }
+    TCodeEditForm& editor() { return *form->Editor(); }
+    // The files of the folder, by name, without the settings and the desktop's folder.
+    std::set<std::string> files()
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            if (entry.is_regular_file() && entry.path().filename() != "orbil.ini")
+                names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    TTempDir dir;
+    TSwitchableHost host;
+    TMessageDialogs dialogs;
+    std::unique_ptr<TGlobalOptions> settings;
+    std::unique_ptr<TAsmCodeEditMainForm> form;
+    QString saveAnswer;
+};
+
+using AssemblyRun = AssemblyRunFixture;
+
+const std::string kProgram = "        ORG 0\r\nstart:  LD A,value\r\n        JP start\r\n        INCLUDE \"inc.asm\"\r\n";
+
+} // namespace
+
+TEST_F(AssemblyRun, TheEngineReadsWhatTheEditorShowsAndTheDiskStaysAsItWas)
+{
+    const QString main = file("prog.asm", kProgram);
+    const QString inc = file("inc.asm", "; value comes later\r\n");
+    form->OpenPath(inc);
+    editor().InsertText(0, 0, {"value:  EQU 42", ""}); // unsaved: only the editor defines it
+    form->OpenPath(main);
+    const auto before = files();
+
+    form->Action("ActionAssemblerAssemble")->trigger();
+    EXPECT_TRUE(form->SuccessFlag);
+    EXPECT_EQ(form->LastRun().ErrorsReported, 0);
+    EXPECT_EQ(form->LastRun().BuildNumber, -1); // no project
+    EXPECT_EQ(readFile(dir.file("prog.BIN")), std::string("\x3E\x2A\xC3\x00\x00", 5));
+    EXPECT_EQ(readFile(dir.file("inc.asm")), "; value comes later\r\n");
+    EXPECT_TRUE(editor().IsModifiedFile(inc));
+    for (const std::string& name : files())
+        EXPECT_TRUE(before.count(name) || name == "prog.BIN" || name == "prog.ERR") << name; // no .$$$ left
+    EXPECT_TRUE(form->Action("ActionAssemblerInfo")->isEnabled());
+    EXPECT_FALSE(form->Action("ActionFindNextError")->isEnabled()); // no messages
+
+    // The same with an error: the messages are listed, the disk is put back all the same.
+    editor().SelectTab(editor().IndexOfFile(inc));
+    editor().InsertText(0, 0, {"        LD A,(IX+200)", ""});
+    form->Action("ActionAssemblerAssemble")->trigger();
+    EXPECT_FALSE(form->SuccessFlag);
+    EXPECT_GT(form->LastRun().ErrorsReported, 0);
+    EXPECT_EQ(readFile(dir.file("inc.asm")), "; value comes later\r\n");
+    EXPECT_GT(editor().ListBox1->count(), 0);
+    EXPECT_EQ(editor().ListBox1->Kind(0), 'E');
+    EXPECT_TRUE(form->Action("ActionFindNextError")->isEnabled());
+    EXPECT_FALSE(fileExists(dir.file("inc.asm.$$$")));
+    EXPECT_FALSE(fileExists(dir.file("prog.asm.$$$")));
+}
+
+TEST_F(AssemblyRun, ListingAndLabelTableOpenAfterTheRun)
+{
+    settings->ParserOptions = "LISTING=1;LABELTAB=1;";
+    file("inc.asm", "value:  EQU 1\r\n");
+    form->OpenPath(file("prog.asm", kProgram));
+    form->Action("ActionAssemblerAssemble")->trigger();
+    ASSERT_TRUE(form->LastRun().ListingWritten);
+    ASSERT_TRUE(editor().IsOpen(q(dir.file("prog.LST"))));
+    EXPECT_FALSE(editor().LinesOfFile(q(dir.file("prog.LST")))->IsAssembler);
+    EXPECT_EQ(editor().CurrentFileName(), q(dir.file("prog.asm"))); // the next F9 takes the source
+    EXPECT_TRUE(editor().FindSymbol1->isEnabled());
+    ASSERT_NE(editor().SymbolTable.Find("START"), nullptr);
+    EXPECT_EQ(editor().SymbolTable.Find("START")->value, "0");
+
+    form->Action("ActionAssemblerSyntaxCheck")->trigger(); // no output, the listing stays as it was
+    EXPECT_FALSE(form->LastRun().ListingWritten);
+    EXPECT_TRUE(form->SuccessFlag);
+}
+
+TEST_F(AssemblyRun, TheProjectDecidesMainFileOptionsAndBuildNumber)
+{
+    file("inc.asm", "value:  EQU 1\r\n");
+    const QString main = file("main.asm", kProgram);
+    const QString member = file("inc2.asm", "; member\r\n");
+    const QString outside = file("other.asm", "        NOP\r\n");
+    TProject& p = form->Project();
+    p.Add(main);
+    p.Add(member);
+    p.MainFile = 0;
+    p.DLLName = "TGT_Z80.so";
+    p.ParserOptions = "LISTING=1;";
+    p.BuildNumber = 7;
+    p.VersionMajor = 2;
+    p.VersionMinor = 3;
+    p.Modified = false;
+
+    // The current file outside the project: it is assembled with the defaults (no listing), no build.
+    form->OpenPath(outside);
+    form->Action("ActionAssemblerAssemble")->trigger();
+    EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(form->LastRun().OutputBase)), q(dir.file("other")));
+    EXPECT_FALSE(form->LastRun().ListingWritten);
+    EXPECT_EQ(form->LastRun().BuildNumber, -1);
+    EXPECT_EQ(p.BuildNumber, 7);
+    EXPECT_FALSE(p.Modified);
+
+    // A member that is not the main file: the main file with the project's options, build + 1.
+    form->OpenPath(member);
+    form->Action("ActionAssemblerAssemble")->trigger();
+    EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(form->LastRun().OutputBase)), q(dir.file("main")));
+    EXPECT_TRUE(form->LastRun().ListingWritten);
+    EXPECT_EQ(p.BuildNumber, 8);
+    EXPECT_TRUE(p.Modified);
+    EXPECT_EQ(form->LastRun().BuildNumber, 8);
+    EXPECT_EQ(form->LastRun().VersionMajor, 2);
+    EXPECT_EQ(form->LastRun().VersionMinor, 3);
+
+    form->Action("ActionAssemblerSyntaxCheck")->trigger(); // a check never counts
+    EXPECT_EQ(p.BuildNumber, 8);
+    p.BuildNumber = 2147483647; // the last number is kept
+    form->Action("ActionAssemblerAssemble")->trigger();
+    EXPECT_EQ(p.BuildNumber, 2147483647);
+    p.AutoIncrement = false;
+    p.BuildNumber = 1;
+    form->Action("ActionAssemblerAssemble")->trigger();
+    EXPECT_EQ(p.BuildNumber, 1);
+}
+
+TEST_F(AssemblyRun, AFailingSetupOrACancelledSaveRunsNothing)
+{
+    settings->DLLName = "TGT_NONE.so";
+    form->OpenPath(file("prog.asm", "        NOP\r\n"));
+    auto shown = answerDialogs([&] { form->Action("ActionAssemblerAssemble")->trigger(); }, {"BitBtn1"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.startsWith(u("Laden des Assemblers fehlgeschlagen: "))) << shown[0].text.toStdString();
+    EXPECT_FALSE(form->SuccessFlag);
+    EXPECT_FALSE(fileExists(dir.file("prog.asm.$$$")));
+    EXPECT_FALSE(fileExists(dir.file("prog.BIN")));
+
+    settings->DLLName = "TGT_Z80.so";
+    form->Action("ActionFileNew")->trigger();
+    saveAnswer.clear(); // the save dialog of the unnamed file is cancelled
+    TASMSpecialInfo info;
+    EXPECT_EQ(form->RunAssembler(info), 1);
+    EXPECT_EQ(info.ErrorsReported, 0);
+    saveAnswer = q(dir.file("saved.asm"));
+    EXPECT_EQ(form->RunAssembler(info), 0); // saved first, then assembled
+    EXPECT_TRUE(fileExists(dir.file("saved.BIN")));
+}
+
+TEST_F(AssemblyRun, AnEngineFailureIsShownAndTheIdeGoesOn)
+{
+    host.directory = ORBIL_TEST_BACKEND_DIR;
+    settings->DLLName = "TGT_TEST.so";
+    const QString source = file("crash.asm", "        TNOP\r\n        TERR CRASH\r\n");
+    form->OpenPath(source);
+    editor().InsertText(0, 0, {"; edited", ""});
+    auto shown = answerDialogs([&] { form->Action("ActionAssemblerAssemble")->trigger(); }, {"BitBtn1"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains("test back-end failure")) << shown[0].text.toStdString();
+    EXPECT_FALSE(form->AssemblyRunning);
+    EXPECT_FALSE(form->SuccessFlag);
+    EXPECT_EQ(readFile(dir.file("crash.asm")), "        TNOP\r\n        TERR CRASH\r\n");
+    EXPECT_FALSE(fileExists(dir.file("crash.asm.$$$")));
+    EXPECT_TRUE(form->Action("ActionFileSave")->isEnabled()); // the run-disabled actions are back
+
+    // The engine takes the next run.
+    editor().DeleteRange(2, 0, 2, 18);
+    form->Action("ActionAssemblerAssemble")->trigger();
+    EXPECT_TRUE(form->SuccessFlag) << editor().ListBox1->count() << " "
+                                   << (editor().ListBox1->count() ? editor().ListBox1->item(0)->text().toStdString() : "");
+}
+
+TEST_F(AssemblyRun, TheBatchSwitchAssemblesAndEndsOnlyOnSuccess)
+{
+    file("inc.asm", "value:  EQU 5\r\n");
+    file("prog.asm", kProgram);
+    file("bad.asm", "        LD A,\r\n");
+    EXPECT_TRUE(form->ApplyCommandLine({"/A", "prog.asm"}, q(dir.path())));
+    EXPECT_TRUE(fileExists(dir.file("prog.BIN")));
+    EXPECT_FALSE(form->ApplyCommandLine({"/A", "bad.asm"}, q(dir.path())));
+    EXPECT_GT(editor().ListBox1->count(), 0); // the messages are there to read
+}
+
+TEST_F(AssemblyRun, FindAddressGoesToTheLineThatMadeTheCode)
+{
+    form->OpenPath(file("prog.asm", "        ORG 100h\r\n        NOP\r\n        NOP\r\n        LD A,1\r\n"));
+    form->findAddressDialog().AddressEdit->setText("102h");
+    auto shown = answerDialogs([&] { form->Action("ActionFindAddress")->trigger(); }, {"OkButton"});
+    EXPECT_EQ(shown.size(), 1u); // the address dialog only
+    EXPECT_EQ(editor().Current()->CaretLine, 3);
+    EXPECT_FALSE(fileExists(dir.file("prog.BIN"))); // a search writes nothing
+
+    form->findAddressDialog().AddressEdit->setText("$0FFF");
+    shown = answerDialogs([&] { form->Action("ActionFindAddress")->trigger(); }, {"OkButton", "BitBtn1"});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].caption, "Adresse suchen");
+    EXPECT_EQ(shown[1].text, "Die gesuchte Adresse wurde nicht gefunden.");
+}
+
+TEST_F(AssemblyRun, StartenAssemblesAndStartsTheConfiguredEmulator)
+{
+    form->OpenPath(file("prog.asm", "        NOP\r\n"));
+    EXPECT_FALSE(form->Action("ActionAssemblerRun")->isEnabled()); // no command line yet
+    TEpromEmulatorConfig emulator;
+    emulator.CommandLine = "cp *.BIN " + q(dir.file("copy.bin")); // an "emulator" that takes a copy
+    emulator.DOSName = false;
+    settings->EpromEmulator.SetConfig("TGT_Z80.so", emulator);
+    form->UpdateActionStates();
+    ASSERT_TRUE(form->Action("ActionAssemblerRun")->isEnabled());
+    form->Action("ActionAssemblerRun")->trigger();
+    EXPECT_EQ(form->infoForm().StatusLabel->text(), u("Erfolgreich übersetzt und im EPROM-Emulator gestartet."));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fileExists(dir.file("copy.bin")); }, 5000)); // it got the output file
+    EXPECT_EQ(readFile(dir.file("copy.bin")), readFile(dir.file("prog.BIN")));
+
+    // With errors the emulator is not started.
+    editor().InsertText(0, 0, {"        LD A,", ""});
+    form->Action("ActionAssemblerRun")->trigger();
+    EXPECT_EQ(form->infoForm().StatusLabel->text(), u("Der Sourcecode enthielt Fehler."));
+    form->Action("ActionAssemblerSyntaxCheck")->trigger();
+    EXPECT_EQ(form->infoForm().CodeSizeLabel->text(), "n.a.");
+}
