@@ -127,6 +127,21 @@ void TEditorPaintBox::paintDivider(QPainter& painter, int top, int height)
 }
 
 // Runs of equal classes, each drawn opaque into its cells; class 14 gets the wavy underline.
+// The font of a style with every glyph advancing exactly one column: the font's own advance may
+// be fractional, and a run of many characters would drift off the columns the caret uses.
+const QFont& TEditorPaintBox::cellFont(const QFont& font, int charWidth)
+{
+    for (const TCellFont& cached : cellFonts_)
+        if (cached.charWidth == charWidth && cached.base == font)
+            return cached.font;
+    if (cellFonts_.size() > 64)
+        cellFonts_.clear(); // the settings changed many times
+    QFont spaced = font;
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, charWidth - QFontMetricsF(font).horizontalAdvance('_'));
+    cellFonts_.push_back({font, charWidth, spaced});
+    return cellFonts_.back().font;
+}
+
 void TEditorPaintBox::paintLine(QPainter& painter, int row, const std::string& text, const std::string& classes,
                                 uint8_t fill, int firstCol, int count)
 {
@@ -154,9 +169,10 @@ void TEditorPaintBox::paintLine(QPainter& painter, int row, const std::string& t
         if (run.find_first_not_of(' ') != std::string::npos) {
             painter.save();
             painter.setClipRect(cell);
-            painter.setFont(fonts.FontOf(style));
+            const QFont& font = cellFont(fonts.FontOf(style), cw);
+            painter.setFont(font);
             painter.setPen(fonts.FontColorOf(style));
-            painter.drawText(cell.left(), top + QFontMetrics(fonts.FontOf(style)).ascent(), fromAnsi(run));
+            painter.drawText(cell.left(), top + QFontMetrics(font).ascent(), fromAnsi(run));
             painter.restore();
         }
         if (marked) {

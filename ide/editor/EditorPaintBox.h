@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ private:
     void paintMarker(QPainter& painter, int row, const TEditDataEntry& entry, int line);
     void paintDivider(QPainter& painter, int top, int height);
     const std::string& cachedClasses(const TEditDataEntry& entry, int row, uint8_t& fill);
+    const QFont& cellFont(const QFont& font, int charWidth);
 
     TCodeEditForm* form_;
     QImage bitmap_;
@@ -80,6 +82,12 @@ private:
     QTimer blink_;
     bool caretOn_ = true;
     bool altAlone_ = false; // Alt is down and no other key came since
+    struct TCellFont {
+        QFont base;
+        int charWidth;
+        QFont font;
+    };
+    std::deque<TCellFont> cellFonts_; // stable references while painting
     bool caretVisible_ = false;
     QRect caret_;
 };

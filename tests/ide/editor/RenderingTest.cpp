@@ -151,3 +151,17 @@ TEST_F(Rendering, UnknownSymbolsGetAWavyUnderline)
     EXPECT_FALSE(anyPixel(cell(4, 1, 7), magenta));
     EXPECT_EQ(bitmap().pixelColor(cell(4, 1).left(), 2 * lh() - 1), rgb(kNavy));
 }
+
+TEST_F(Rendering, EveryGlyphStaysInItsColumn)
+{
+    // One long run of one style: the glyphs must not drift off the columns the caret uses.
+    open(std::string(40, 'M') + "\r\n", "plain.txt", false);
+    const QImage& image = bitmap();
+    int rightmost = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < lh(); ++y)
+            if (image.pixelColor(x, y).lightness() < 128)
+                rightmost = std::max(rightmost, x);
+    EXPECT_GE(rightmost, cell(39, 0).left());
+    EXPECT_LE(rightmost, cell(39, 0).right());
+}
