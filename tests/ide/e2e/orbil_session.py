@@ -131,9 +131,11 @@ class Session:
         subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
         return path
 
-    def accessible(self, application, role_name, name, timeout=20):
-        """The first object of the application with that role name and accessible name."""
+    def accessible(self, application, role_name, name, timeout=20, match=None):
+        """The first object of the application with that role name and accessible name (or whose
+        name satisfies match)."""
         import pyatspi
+        matches = match or (lambda n: n == name)
 
         def find():
             desktop = pyatspi.Registry.getDesktop(0)
@@ -141,7 +143,7 @@ class Session:
                 if app is None or app.name != application:
                     continue
                 found = pyatspi.findDescendant(app, lambda o: o is not None and o.getRoleName() == role_name
-                                               and o.name == name)
+                                               and matches(o.name))
                 if found:
                     return found
             return None
