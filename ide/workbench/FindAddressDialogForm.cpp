@@ -43,6 +43,7 @@ TFindAddressDialog::TFindAddressDialog(QWidget* parent) : QDialog(parent)
     setModal(true);
     setWindowTitle(utf8(wbtext::kFindAddressCaption));
     setAccessibleName(utf8(wbtext::kFindAddressCaption));
+    setMinimumWidth(260); // room for the caption in the title bar
     auto* label = new QLabel(utf8(wbtext::kFindAddressLabel), this);
     AddressEdit = new QLineEdit(QStringLiteral("0"), this);
     AddressEdit->setObjectName("AddressEdit");

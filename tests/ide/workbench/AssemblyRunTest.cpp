@@ -277,3 +277,32 @@ TEST_F(AssemblyRun, StartenAssemblesAndStartsTheConfiguredEmulator)
     form->Action("ActionAssemblerSyntaxCheck")->trigger();
     EXPECT_EQ(form->infoForm().CodeSizeLabel->text(), "n.a.");
 }
+
+TEST_F(AssemblyRun, AnAbortedRunPutsTheDiskBack)
+{
+    std::string program;
+    for (int i = 0; i < 2000; ++i)
+        program += "        NOP\r\n";
+    const QString source = file("big.asm", program);
+    form->OpenPath(source);
+    editor().InsertText(0, 0, {"; edited", ""});
+    bool clicked = false;
+    host.onMessages = [&] { // Abbruch in the engine's progress window, during the run
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!clicked && w->objectName() == "TFSDialog" && w->isVisible()) {
+                EXPECT_TRUE(form->AssemblyRunning);
+                EXPECT_FALSE(form->Action("ActionFileSave")->isEnabled()); // run-disabled meanwhile
+                child<QPushButton>(w, "BitBtn1")->click();
+                clicked = true;
+            }
+    };
+    form->Action("ActionAssemblerAssemble")->trigger();
+    host.onMessages = nullptr;
+    ASSERT_TRUE(clicked);
+    EXPECT_FALSE(form->SuccessFlag);
+    EXPECT_TRUE(editor().ListBox1->item(0)->text().startsWith("Abbruch durch Benutzer"));
+    EXPECT_EQ(readFile(dir.file("big.asm")), program);
+    EXPECT_FALSE(fileExists(dir.file("big.asm.$$$")));
+    EXPECT_TRUE(editor().IsModifiedFile(source));
+    EXPECT_TRUE(form->Action("ActionFileSave")->isEnabled());
+}
