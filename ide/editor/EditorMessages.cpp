@@ -74,8 +74,8 @@ void ShowColouredHint(const QPoint& globalPos, const QString& text, unsigned rgb
         palette.setColor(QPalette::ToolTipText, Qt::black);
     }
     QToolTip::setPalette(palette);
-    // Rich text wraps at the hint's width; the text itself is escaped.
-    const QString shown = QString("<div style='max-width:400px'>%1</div>")
+    // Lines break where the text breaks them (CR), not inside a path; the text itself is escaped.
+    const QString shown = QString("<p style='white-space:pre'>%1</p>")
                               .arg(text.toHtmlEscaped().replace("\r\n", "<br>").replace('\r', "<br>"));
     QToolTip::showText(globalPos, shown, widget);
 }

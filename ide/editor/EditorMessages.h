@@ -18,8 +18,8 @@ class QWidget;
 inline constexpr unsigned kHintGreen = 0xC8FFC8; // RGB(200,255,200)
 inline constexpr unsigned kHintRed = 0xFFC8C8;   // RGB(255,200,200)
 inline constexpr unsigned kHintStandard = 0;      // the desktop's hint colours
-// Shows a hint (CR breaks lines) on the given background, at most 400 pixels wide, for as long as
-// the pointer stays within the widget; an empty text hides any hint.
+// Shows a hint (CR breaks lines) on the given background for as long as the pointer stays within
+// the widget; an empty text hides any hint.
 void ShowColouredHint(const QPoint& globalPos, const QString& text, unsigned rgb, QWidget* widget);
 
 // The text an item shows for a result record; messageText is the engine's text for its number.

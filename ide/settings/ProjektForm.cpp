@@ -163,7 +163,7 @@ TProjektForm::TProjektForm(QWidget* parent) : QDialog(parent)
     connect(OpenButton, &QPushButton::clicked, this, [this] { OpenClick(); });
     connect(BrowseButton, &QPushButton::clicked, this, [this] { BrowseClick(); });
     connect(FileList, &QListWidget::itemDoubleClicked, this, [this] { MainFileClick(); });
-    connect(FileList, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
+    connect(FileList, &QListWidget::itemSelectionChanged, this, [this] { updateButtons(); });
     connect(SearchPathEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (filling_)
             return;
@@ -226,7 +226,7 @@ void TProjektForm::AddClick()
 
 void TProjektForm::RemoveClick()
 {
-    const int row = FileList->currentRow();
+    const int row = selectedRow();
     if (row < 0 || row >= project_->Count())
         return;
     project_->Delete(row); // the main file index follows; deleting the main file leaves none
@@ -238,7 +238,7 @@ void TProjektForm::RemoveClick()
 
 void TProjektForm::MainFileClick()
 {
-    const int row = FileList->currentRow();
+    const int row = selectedRow();
     if (row < 0 || row >= project_->Count())
         return;
     project_->MainFile = row;
@@ -248,7 +248,7 @@ void TProjektForm::MainFileClick()
 
 void TProjektForm::OpenClick()
 {
-    const int row = FileList->currentRow();
+    const int row = selectedRow();
     if (row < 0 || row >= project_->Count() || !openInEditor)
         return;
     openInEditor(project_->FileName(row));
@@ -267,9 +267,16 @@ void TProjektForm::BrowseClick()
     filling_ = false;
 }
 
+// The row the user selected; a list that merely has the focus holds a current row but no selection.
+int TProjektForm::selectedRow() const
+{
+    const QList<QListWidgetItem*> selected = FileList->selectedItems();
+    return selected.isEmpty() ? -1 : FileList->row(selected.first());
+}
+
 void TProjektForm::updateButtons()
 {
-    const bool selected = FileList->currentRow() >= 0;
+    const bool selected = selectedRow() >= 0;
     RemoveButton->setEnabled(selected);
     MainButton->setEnabled(selected);
     OpenButton->setEnabled(selected);

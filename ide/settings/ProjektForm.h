@@ -59,6 +59,7 @@ public:
 
 private:
     void updateButtons();
+    int selectedRow() const;
     void showMainFile();
 
     std::optional<TProject> project_;

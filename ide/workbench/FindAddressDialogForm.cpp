@@ -43,10 +43,10 @@ TFindAddressDialog::TFindAddressDialog(QWidget* parent) : QDialog(parent)
     setModal(true);
     setWindowTitle(utf8(wbtext::kFindAddressCaption));
     setAccessibleName(utf8(wbtext::kFindAddressCaption));
-    setMinimumWidth(260); // room for the caption in the title bar
     auto* label = new QLabel(utf8(wbtext::kFindAddressLabel), this);
     AddressEdit = new QLineEdit(QStringLiteral("0"), this);
     AddressEdit->setObjectName("AddressEdit");
+    AddressEdit->setMinimumWidth(240); // the box is as wide as its content: room for the caption
     AddressEdit->setAccessibleName(utf8(wbtext::kFindAddressLabel).remove('&'));
     AddressEdit->setAccessibleDescription(utf8(wbtext::kFindAddressHint1) + ' ' + utf8(wbtext::kFindAddressHint2));
     label->setBuddy(AddressEdit);

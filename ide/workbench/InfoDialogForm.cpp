@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "WorkbenchTexts.h"
 
@@ -20,7 +22,27 @@ QLabel* iconLabel(QWidget* parent, const char* resource, const char* name)
     return label;
 }
 
+constexpr QSize kLabelSize(209, 73);
+constexpr int kMaxLabelWidth = 560;
+// The title bar's icon, buttons and margins, beyond the label's width (the box is 64 pixels wider
+// than its label).
+constexpr int kTitleBarExtra = 60;
+
 } // namespace
+
+QSize MessageLabelSize(const QLabel& label, const QString& caption, QSize designed)
+{
+    const QFontMetrics metrics(label.font());
+    int width = designed.width();
+    for (const QString& word : label.text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+        width = std::max(width, metrics.horizontalAdvance(word) + 4);
+    QFont title = label.font();
+    title.setBold(true);
+    width = std::max(width, QFontMetrics(title).horizontalAdvance(caption) + kTitleBarExtra);
+    width = std::min(width, kMaxLabelWidth);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, label.text());
+    return {width, std::max(designed.height(), needed.height() + 4)};
+}
 
 TInfoDialog::TInfoDialog(QWidget* parent) : QDialog(parent)
 {
@@ -30,7 +52,7 @@ TInfoDialog::TInfoDialog(QWidget* parent) : QDialog(parent)
     setModal(true);
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(56, 8, 209, 73);
+    Label1->setGeometry(QRect(QPoint(56, 8), kLabelSize));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setTextFormat(Qt::PlainText); // "&" is shown as it is
@@ -52,6 +74,11 @@ void TInfoDialog::Prepare(const QString& caption, const QString& text, int kind)
     const QString shown = QString(text).replace("\r\n", "\n").replace('\r', '\n');
     Label1->setText(shown);
     Label1->setAccessibleName(shown);
+    // The designed 273 x 127 box, grown when the text or the caption needs more room.
+    const QSize label = MessageLabelSize(*Label1, caption, kLabelSize);
+    Label1->setGeometry(56, 8, label.width(), label.height());
+    setFixedSize(label.width() + 64, label.height() + 54);
+    BitBtn1->move((width() - BitBtn1->width()) / 2, label.height() + 19);
     SearchFailImg->setVisible(kind == SearchFailed);
     InfoImg->setVisible(kind == Info);
     ErrorImg->setVisible(kind == Error);

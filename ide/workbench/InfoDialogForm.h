@@ -6,6 +6,10 @@
 class QLabel;
 class QPushButton;
 
+// The size a message label needs for its text, at least the designed size: wider for a long word
+// (a path) or a long caption in the title bar (up to 560 pixels), then taller for more lines.
+QSize MessageLabelSize(const QLabel& label, const QString& caption, QSize designed);
+
 class TInfoDialog : public QDialog {
 public:
     enum TInfoKind { SearchFailed = 0, Info = 1, Error = 2, Warning = 3 };

@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "InfoDialogForm.h"
 #include "WorkbenchTexts.h"
 
 namespace {
 constexpr int kButtonY = 104;
+constexpr int kDesignedWidth = 270;
+constexpr QSize kQuestionSize(209, 97);
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
 } // namespace
@@ -17,11 +20,11 @@ TQueryDialog::TQueryDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("TQueryDialog");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(270, 133);
+    setFixedSize(kDesignedWidth, 133);
     setModal(true);
     Question = new QLabel(QString::fromUtf8(wbtext::kUnknownQuestion), this);
     Question->setObjectName("Question");
-    Question->setGeometry(56, 4, 209, 97);
+    Question->setGeometry(QRect(QPoint(56, 4), kQuestionSize));
     Question->setWordWrap(true);
     Question->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Question->setTextFormat(Qt::PlainText);
@@ -44,17 +47,24 @@ TQueryDialog::TQueryDialog(QWidget* parent) : QDialog(parent)
 
 void TQueryDialog::Prepare(const QString& question, const QString& caption, bool withCancel)
 {
-    if (withCancel) {
-        BitBtn1->move(8, kButtonY);
-        BitBtn2->move(96, kButtonY);
-        BitBtn3->move(184, kButtonY);
-    } else {
-        BitBtn1->move(40, kButtonY);
-        BitBtn2->move(152, kButtonY);
-    }
-    BitBtn3->setVisible(withCancel);
     Question->setText(question);
     Question->setAccessibleName(question);
+    // The designed 270 x 133 box, grown when the question or the caption needs more room; the
+    // buttons keep their places relative to the middle.
+    const QSize label = MessageLabelSize(*Question, caption, kQuestionSize);
+    Question->setGeometry(56, 4, label.width(), label.height());
+    setFixedSize(label.width() + 61, label.height() + 36);
+    const int shift = (width() - kDesignedWidth) / 2;
+    const int y = label.height() + kButtonY - kQuestionSize.height();
+    if (withCancel) {
+        BitBtn1->move(8 + shift, y);
+        BitBtn2->move(96 + shift, y);
+        BitBtn3->move(184 + shift, y);
+    } else {
+        BitBtn1->move(40 + shift, y);
+        BitBtn2->move(152 + shift, y);
+    }
+    BitBtn3->setVisible(withCancel);
     setWindowTitle(caption);
     setAccessibleName(caption);
 }

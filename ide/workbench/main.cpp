@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QWindow>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "CodeEditorMainForm.h"
 #include "EditorAccessibility.h"
@@ -34,6 +37,15 @@ void choosePlatform()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// Qt's own dialogs (file and printer dialogs, key names in menus) speak German like the rest of the
+// program; without Qt's translations installed they stay English.
+void installQtTranslation(QTranslator& translator)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    if (translator.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
 // The editor is placed below the bar's frame, which the desktop draws only once it shows the window:
 // the start-up work waits for that (at most two seconds).
 void waitUntilShown(QWidget& window)
@@ -54,6 +66,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName("orbil");
     registerFontSubstitutions();
     installEditorAccessibility();
+    QTranslator qtTexts;
+    installQtTranslation(qtTexts);
 
     TIdeHost host;
     TMessageDialogs dialogs;

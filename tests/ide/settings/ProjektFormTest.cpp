@@ -56,6 +56,10 @@ TEST_F(ProjektForm, ShowsTheProjectAndEditsOnlyItsCopy)
     EXPECT_FALSE(form.RemoveButton->isEnabled()); // nothing selected yet
     EXPECT_FALSE(form.MainButton->isEnabled());
     EXPECT_FALSE(form.OpenButton->isEnabled());
+    form.FileList->setCurrentRow(0, QItemSelectionModel::NoUpdate); // focus on a row, no selection
+    EXPECT_FALSE(form.RemoveButton->isEnabled());
+    form.RemoveClick();
+    EXPECT_EQ(form.Project().Count(), 2);
     EXPECT_FALSE(form.Project().Modified);
 
     form.MajorEdit->setValue(2);

@@ -143,3 +143,36 @@ TEST(ShellRecent, AddsAndUpdatesTheDesktopsRecentFiles)
     EXPECT_EQ(readFile(dir.file("recently-used.xbel")), "<xbel><bookmark");
     ::unsetenv("XDG_DATA_HOME");
 }
+
+TEST_F(MessageHelpers, LongTextsAndCaptionsGrowTheBoxesInsteadOfBeingCut)
+{
+    const QString path = "/home/user/projects/firmware/controller/sources/drivers/serial_ring_buffer.asm";
+    const QString text = QString::fromUtf8("Diese Dateien des Projekts gibt es hier nicht:\n") + path + "\n" + path + "\n" +
+                         path + "\n" + path + "\n" + path + "\n" + path;
+    answerModalDialog([&] { ShowInfo("EPROM-Emulator Konfiguration", text, TInfoDialog::Warning); },
+                      [&](QWidget* dialog) {
+                          auto* info = static_cast<TInfoDialog*>(dialog);
+                          const QFontMetrics metrics(info->Label1->font());
+                          EXPECT_GT(dialog->width(), 273);
+                          for (const QString& line : text.split('\n'))
+                              EXPECT_LE(metrics.horizontalAdvance(line), info->Label1->width());
+                          EXPECT_GE(info->Label1->height(), 7 * metrics.lineSpacing());
+                          EXPECT_GT(info->BitBtn1->y(), info->Label1->geometry().bottom());
+                          EXPECT_LE(info->BitBtn1->geometry().bottom(), dialog->height());
+                          EXPECT_NEAR(info->BitBtn1->geometry().center().x(), dialog->width() / 2, 1);
+                          info->BitBtn1->click();
+                      });
+    answerModalDialog([&] { AskYesNoCancel(QString::fromUtf8("Die Datei «") + path + "» wurde verändert.", "Programm beenden"); },
+                      [&](QWidget* dialog) {
+                          auto* q = static_cast<TQueryDialog*>(dialog);
+                          EXPECT_LE(QFontMetrics(q->Question->font()).horizontalAdvance(path), q->Question->width());
+                          EXPECT_GT(q->BitBtn1->y(), q->Question->geometry().bottom());
+                          EXPECT_LE(q->BitBtn3->geometry().right(), dialog->width());
+                          q->BitBtn3->click();
+                      });
+    // A short message keeps the designed size.
+    answerModalDialog([&] { ShowInfo("Info", "kurz", TInfoDialog::Info); }, [&](QWidget* dialog) {
+        EXPECT_EQ(dialog->size(), QSize(273, 127));
+        static_cast<TInfoDialog*>(dialog)->BitBtn1->click();
+    });
+}
