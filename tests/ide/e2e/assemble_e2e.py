@@ -84,8 +84,9 @@ def main():
         wait_for("the program assembled",
                  lambda: os.path.exists(binary) and open(binary, "rb").read() ==
                  open(os.path.join(reference, "crc16.BIN"), "rb").read(), timeout=30)
+        # The .BIN is written while the run lasts; the sources are put back when it ends.
+        wait_for("the sources put back", lambda: os.path.exists(source) and not os.path.exists(source + ".$$$"))
         assert open(source, "rb").read() == original, "the run changed the source on disk"
-        assert not os.path.exists(source + ".$$$")
 
         # The text was changed and changed back: the exit asks, Nein drops it.
         session.key(session.window("Orbil - "), "alt+F4")
