@@ -6,6 +6,7 @@ Everything started here is stopped by its process id when the session ends. A mi
 caller skip (exit status 77 for CTest)."""
 
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -67,19 +68,23 @@ class Session:
         return process
 
     def _start_display(self):
-        for number in range(140, 200):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
-                continue
-            display = f":{number}"
-            process = self._start("Xvfb", ["Xvfb", display, "-screen", "0", "1280x1024x24", "-noreset"])
-            try:
-                wait_for("the display", lambda: os.path.exists(f"/tmp/.X11-unix/X{number}") or process.poll() is not None,
-                         timeout=10)
-            except AssertionError:
-                continue
-            if process.poll() is None:
-                return display
-        raise AssertionError("no free display for Xvfb")
+        """A display of its own: Xvfb picks a free number and reports it, so that sessions started
+        at the same moment never share one."""
+        read_end, write_end = os.pipe()
+        self._start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-noreset"],
+                    pass_fds=(write_end,))
+        os.close(write_end)
+        number = b""
+        end = time.monotonic() + 20
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(0.0, end - time.monotonic()))
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                os.close(read_end)
+                raise AssertionError("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        return ":" + number.decode().strip()
 
     def _start_buses(self):
         out = subprocess.run(["dbus-daemon", "--session", "--print-address=1", "--print-pid=1", "--fork"],
