@@ -36,6 +36,15 @@ QByteArray sourceText(int lines)
     return text;
 }
 
+// Writes a source of the given length into the folder and returns its path.
+QString writeSource(const QTemporaryDir& dir, int lines)
+{
+    QFile file(dir.filePath("big.asm"));
+    file.open(QIODevice::WriteOnly);
+    file.write(sourceText(lines));
+    return file.fileName();
+}
+
 struct TEditorSetup {
     TBenchHost host;
     TMessageDialogs dialogs;
@@ -47,38 +56,50 @@ struct TEditorSetup {
     {
         settings.DLLName = "TGT_Z80.so";
         form = std::make_unique<TCodeEditForm>(settings, &host);
-        QFile file(dir.filePath("big.asm"));
-        file.open(QIODevice::WriteOnly);
-        file.write(sourceText(lines));
-        file.close();
+        const QString path = writeSource(dir, lines);
         form->resize(800, 600);
-        form->OpenFile(dir.filePath("big.asm"), true, TCodeEditForm::kActivate);
+        form->OpenFile(path, true, TCodeEditForm::kActivate);
         form->show();
         QApplication::processEvents();
     }
 };
 
-void EditorCaretDown(benchmark::State& state)
+// Qt's own text widget with the same text, shown at the same size.
+struct TPlainTextSetup {
+    QPlainTextEdit edit;
+
+    explicit TPlainTextSetup(int lines)
+    {
+        edit.setFont(QFont("Courier New", 10));
+        edit.setPlainText(QString::fromLatin1(sourceText(lines)));
+        edit.resize(800, 600);
+        edit.show();
+        QApplication::processEvents();
+    }
+};
+
+// A key and its way back, each pair repainted: the time per key.
+void keyPairs(benchmark::State& state, QWidget* widget, Qt::Key there, Qt::Key back)
 {
-    TEditorSetup s(10000);
     for (auto _ : state) {
-        QTest::keyClick(s.form->PaintBox1, Qt::Key_Down);
-        QTest::keyClick(s.form->PaintBox1, Qt::Key_Up);
+        QTest::keyClick(widget, there);
+        QTest::keyClick(widget, back);
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * 2);
+}
+
+void EditorCaretDown(benchmark::State& state)
+{
+    TEditorSetup s(10000);
+    keyPairs(state, s.form->PaintBox1, Qt::Key_Down, Qt::Key_Up);
 }
 BENCHMARK(EditorCaretDown)->Unit(benchmark::kMicrosecond);
 
 void EditorPageDown(benchmark::State& state)
 {
     TEditorSetup s(10000);
-    for (auto _ : state) {
-        QTest::keyClick(s.form->PaintBox1, Qt::Key_PageDown);
-        QTest::keyClick(s.form->PaintBox1, Qt::Key_PageUp);
-        QApplication::processEvents();
-    }
-    state.SetItemsProcessed(state.iterations() * 2);
+    keyPairs(state, s.form->PaintBox1, Qt::Key_PageDown, Qt::Key_PageUp);
 }
 BENCHMARK(EditorPageDown)->Unit(benchmark::kMicrosecond);
 
@@ -99,48 +120,25 @@ void EditorOpen100kLines(benchmark::State& state)
     TMessageDialogs dialogs;
     TLocalOptions settings;
     QTemporaryDir dir;
-    QFile file(dir.filePath("big.asm"));
-    file.open(QIODevice::WriteOnly);
-    file.write(sourceText(100000));
-    file.close();
+    const QString path = writeSource(dir, 100000);
     for (auto _ : state) {
         TCodeEditForm form(settings, &host);
-        form.OpenFile(dir.filePath("big.asm"), true, TCodeEditForm::kActivate);
+        form.OpenFile(path, true, TCodeEditForm::kActivate);
     }
 }
 BENCHMARK(EditorOpen100kLines)->Unit(benchmark::kMillisecond);
 
 void QtPlainTextCaretDown(benchmark::State& state)
 {
-    QPlainTextEdit edit;
-    edit.setFont(QFont("Courier New", 10));
-    edit.setPlainText(QString::fromLatin1(sourceText(10000)));
-    edit.resize(800, 600);
-    edit.show();
-    QApplication::processEvents();
-    for (auto _ : state) {
-        QTest::keyClick(&edit, Qt::Key_Down);
-        QTest::keyClick(&edit, Qt::Key_Up);
-        QApplication::processEvents();
-    }
-    state.SetItemsProcessed(state.iterations() * 2);
+    TPlainTextSetup s(10000);
+    keyPairs(state, &s.edit, Qt::Key_Down, Qt::Key_Up);
 }
 BENCHMARK(QtPlainTextCaretDown)->Unit(benchmark::kMicrosecond);
 
 void QtPlainTextPageDown(benchmark::State& state)
 {
-    QPlainTextEdit edit;
-    edit.setFont(QFont("Courier New", 10));
-    edit.setPlainText(QString::fromLatin1(sourceText(10000)));
-    edit.resize(800, 600);
-    edit.show();
-    QApplication::processEvents();
-    for (auto _ : state) {
-        QTest::keyClick(&edit, Qt::Key_PageDown);
-        QTest::keyClick(&edit, Qt::Key_PageUp);
-        QApplication::processEvents();
-    }
-    state.SetItemsProcessed(state.iterations() * 2);
+    TPlainTextSetup s(10000);
+    keyPairs(state, &s.edit, Qt::Key_PageDown, Qt::Key_PageUp);
 }
 BENCHMARK(QtPlainTextPageDown)->Unit(benchmark::kMicrosecond);
 

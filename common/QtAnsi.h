@@ -17,3 +17,6 @@ inline QString fromAnsi(std::string_view text)
 
 // Windows-1252 bytes of a text; characters the code page lacks become "?".
 inline std::string toAnsi(const QString& text) { return ansi::fromUtf8(text.toUtf8().toStdString()); }
+
+// A text of the program's text tables (UTF-8 source) for a widget.
+inline QString utf8(const char* text) { return QString::fromUtf8(text); }

@@ -25,14 +25,12 @@
 #include "QtAnsi.h"
 
 namespace {
-
 constexpr int kMinimumWindowSize = 200;
 constexpr int kGutterNarrow = 5;
 constexpr int kGutterWide = 14;
 constexpr int kTimerInterval = 100;
 constexpr int kAutosaveInterval = 60000;
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 bool hasAsmExtension(const QString& path) { return path.endsWith(".ASM", Qt::CaseInsensitive); }
 
@@ -170,8 +168,7 @@ void TCodeEditForm::ActivateTab()
         setGutterWidth();
     }
     PaintBox1->ClearClassCache();
-    PaintBox1->PaintAllRows();
-    PaintBox1->BlitAll();
+    PaintBox1->RepaintAll();
     UpdateCaret();
     UpdateActionStates();
     if (e)
@@ -234,8 +231,7 @@ void TCodeEditForm::ProjectChanged()
     for (const auto& e : entries_)
         e->InProject = projectContains && projectContains(e->FilePath);
     if (isVisible() && Current()) {
-        PaintBox1->PaintAllRows(); // symbol marks follow project membership
-        PaintBox1->BlitAll();
+        PaintBox1->RepaintAll(); // symbol marks follow project membership
     }
 }
 
@@ -366,8 +362,7 @@ void TCodeEditForm::SaveNamed(const QString& oldName, const QString& newName)
     e.MinutesSinceSave = 0;
     e.Modified = false;
     if (index == CurrentIndex()) {
-        PaintBox1->PaintAllRows(); // trimmed blanks may have been selected or shown
-        PaintBox1->BlitAll();
+        PaintBox1->RepaintAll(); // trimmed blanks may have been selected or shown
     }
     UpdateCaret();
 }
@@ -529,8 +524,7 @@ void TCodeEditForm::ClearSelection()
     if (!e)
         return;
     e->SelectionActive = false;
-    PaintBox1->PaintAllRows();
-    PaintBox1->BlitAll();
+    PaintBox1->RepaintAll();
     UpdateActionStates();
 }
 
@@ -561,8 +555,7 @@ void TCodeEditForm::SelectAll()
     e->CaretLine = e->LineCount() - 1;
     e->CaretCol = std::min(static_cast<int>(e->Line(e->CaretLine).size()), kMaxColumn);
     ScrollCaretIntoView();
-    PaintBox1->PaintAllRows();
-    PaintBox1->BlitAll();
+    PaintBox1->RepaintAll();
     UpdateCaret();
 }
 
@@ -943,8 +936,7 @@ void TCodeEditForm::Undo()
     e->AnchorLine = std::min(e->AnchorLine, e->LineCount() - 1);
     setScrollRanges();
     ScrollCaretIntoView();
-    PaintBox1->PaintAllRows();
-    PaintBox1->BlitAll();
+    PaintBox1->RepaintAll();
     UpdateCaret();
 }
 
@@ -979,8 +971,7 @@ void TCodeEditForm::DeleteRange(int sl, int sc, int el, int ec, TUndoKind kind)
     e->CaretCol = sc;
     setScrollRanges();
     ScrollCaretIntoView();
-    PaintBox1->PaintAllRows();
-    PaintBox1->BlitAll();
+    PaintBox1->RepaintAll();
     UpdateCaret();
     UpdateActionStates();
 }
@@ -1014,8 +1005,7 @@ void TCodeEditForm::InsertText(int line, int col, const std::vector<std::string>
     e->CaretCol = std::min(static_cast<int>(caretCol), kMaxColumn);
     setScrollRanges();
     ScrollCaretIntoView();
-    PaintBox1->PaintAllRows();
-    PaintBox1->BlitAll();
+    PaintBox1->RepaintAll();
     UpdateCaret();
     UpdateActionStates();
 }
@@ -1037,8 +1027,7 @@ void TCodeEditForm::ApplySettings()
     ScrollBar2->setPageStep(std::max(PaintBox1->VisibleRows(), 1));
     PaintBox1->ClearClassCache();
     if (isVisible()) {
-        PaintBox1->PaintAllRows();
-        PaintBox1->BlitAll();
+        PaintBox1->RepaintAll();
     }
     UpdateCaret();
 }
@@ -1081,8 +1070,7 @@ void TCodeEditForm::ScrollBar2Change(int value)
     if (delta == 1 || delta == -1) {
         PaintBox1->ScrollRows(delta);
     } else {
-        PaintBox1->PaintAllRows();
-        PaintBox1->BlitAll();
+        PaintBox1->RepaintAll();
     }
     UpdateCaret();
 }
@@ -1097,8 +1085,7 @@ void TCodeEditForm::ScrollBar1Change(int value)
     if (delta == 1 || delta == -1) {
         PaintBox1->ScrollColumns(delta);
     } else {
-        PaintBox1->PaintAllRows();
-        PaintBox1->BlitAll();
+        PaintBox1->RepaintAll();
     }
     UpdateCaret();
 }
@@ -1164,8 +1151,7 @@ void TCodeEditForm::RedrawTimerTimer()
         return;
     const TEditDataEntry* e = Current();
     if (isVisible() && e && e->InProject) {
-        PaintBox1->PaintAllRows();
-        PaintBox1->BlitAll();
+        PaintBox1->RepaintAll();
     }
     idleTicks_ = limit + 1; // once per idle period
 }

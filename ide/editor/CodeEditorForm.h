@@ -196,6 +196,8 @@ private:
     void setGutterWidth();
     void createMessageList();
     void showMessageList(bool show);
+    bool listResultFile(const QString& name);
+    void markersChanged();
     void showLine(const QString& file, int line, int highlight);
     // The word of identifier characters around a column of a line ("" when the column is outside).
     static QString wordAt(const std::string& text, int col);

@@ -13,8 +13,6 @@
 
 namespace {
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-
 constexpr int kListHeight = 50;
 constexpr int kTabsMinimum = 80; // the text part's minimum height; 20 more must stay free
 
@@ -89,23 +87,28 @@ void TCodeEditForm::LoadResultFile(const QString& name)
     for (const auto& e : entries_)
         e->ClearMarkers(); // Modified stays as it is
     ListBox1->clear();
+    const bool show = listResultFile(name);
+    markersChanged();
+    showMessageList(show);
+}
+
+// The items of a result file and the marks of the lines they name; true when the list is to be
+// shown (the file had lines, or it is missing).
+bool TCodeEditForm::listResultFile(const QString& name)
+{
     bool show = false;
     if (!name.isEmpty()) {
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly)) {
+        TStringList lines;
+        if (!lines.loadFromFile(QFile::encodeName(name).toStdString())) {
             ListBox1->AddMessage('E', 0, QString(), utf8(edtext::kResultFileMissing));
             show = true;
         } else {
+            // Every line is a message, a malformed one too (its missing fields read as 0 and W).
             std::vector<TResultRecord> records;
-            while (!file.atEnd()) {
-                QByteArray line = file.readLine();
-                while (line.endsWith('\n') || line.endsWith('\r'))
-                    line.chop(1);
-                if (line.trimmed().isEmpty())
+            for (const std::string& line : lines) {
+                if (line.find_first_not_of(" \t") == std::string::npos)
                     continue;
-                TResultRecord record;
-                parseResultLine(std::string_view(line.constData(), static_cast<std::size_t>(line.size())), record);
-                records.push_back(std::move(record));
+                parseResultLine(line, records.emplace_back());
             }
             show = !records.empty();
             // Errors first, then warnings, then the rest, each in file order; a warning marks a
@@ -132,11 +135,15 @@ void TCodeEditForm::LoadResultFile(const QString& name)
             }
         }
     }
+    return show;
+}
+
+// The marker column follows the marks of the current file.
+void TCodeEditForm::markersChanged()
+{
     setGutterWidth();
-    PaintBox1->PaintAllRows();
-    PaintBox1->BlitAll();
+    PaintBox1->RepaintAll();
     UpdateCaret();
-    showMessageList(show);
     UpdateActionStates();
 }
 
@@ -202,11 +209,7 @@ void TCodeEditForm::ClearMarkers()
 {
     for (const auto& e : entries_)
         e->ClearMarkers();
-    setGutterWidth();
-    PaintBox1->PaintAllRows();
-    PaintBox1->BlitAll();
-    UpdateCaret();
-    UpdateActionStates();
+    markersChanged();
 }
 
 void TCodeEditForm::LoadSymbolFile(const QString& name)

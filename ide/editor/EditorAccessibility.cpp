@@ -132,8 +132,7 @@ public:
         positionOfOffset(*e, endOffset, e->CaretLine, e->CaretCol);
         e->SelectionActive = true;
         form()->ScrollCaretIntoView();
-        form()->PaintBox1->PaintAllRows();
-        form()->PaintBox1->BlitAll();
+        form()->PaintBox1->RepaintAll();
         form()->UpdateCaret();
         form()->DropEmptySelection();
     }

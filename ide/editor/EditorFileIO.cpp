@@ -1,29 +1,9 @@
 // Reading and writing source files.
 #include "EditorFileIO.h"
 
-#include <QFile>
-#include <cerrno>
-#include <cstring>
-#include <system_error>
 
-#include "FileStack.h"
+#include "Backups.h"
 #include "OutputFile.h"
-
-bool loadTextLines(const QString& path, std::vector<std::string>& lines, QString& error)
-{
-    lines.clear();
-    std::string data;
-    errno = 0;
-    if (!readWholeFile(path.toStdString(), data)) {
-        error = QString::fromStdString(std::error_code(errno ? errno : EIO, std::generic_category()).message());
-        return false;
-    }
-    std::size_t position = 0;
-    std::string_view line;
-    while (nextTextLine(data, position, line))
-        lines.emplace_back(line);
-    return true;
-}
 
 std::string expandTabs(const std::string& line, int tabLength)
 {
@@ -71,8 +51,5 @@ QString autosaveName(const QString& path, int generation)
 
 void rotateAutosaves(const QString& path, int generations)
 {
-    QFile::remove(autosaveName(path, generations));
-    for (int n = generations - 1; n >= 1; --n)
-        if (QFile::exists(autosaveName(path, n)))
-            QFile::rename(autosaveName(path, n), autosaveName(path, n + 1));
+    RotateGenerations([&path](int n) { return autosaveName(path, n); }, generations);
 }

@@ -4,12 +4,11 @@
 #pragma once
 
 #include <QString>
+
+#include "FileLines.h"
 #include <string>
 #include <vector>
 
-// The lines of a file; false with the system's reason when it cannot be read. A line end at the
-// very end adds no empty line.
-bool loadTextLines(const QString& path, std::vector<std::string>& lines, QString& error);
 // Every tab at 1-based position p becomes tabLength - ((p - 1) mod tabLength) blanks.
 void expandTabs(std::vector<std::string>& lines, int tabLength);
 std::string expandTabs(const std::string& line, int tabLength);

@@ -14,8 +14,6 @@
 
 namespace {
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-
 enum TRole { kKindRole = Qt::UserRole, kLineRole, kFileRole };
 
 // Errors in the colours of element 15, ECHO texts and other notes in those of 17, the rest in 16.

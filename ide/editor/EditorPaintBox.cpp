@@ -262,8 +262,7 @@ void TEditorPaintBox::ScrollRows(int delta)
 {
     const int lh = form_->LineHeight();
     if (bitmap_.isNull() || lh >= bitmap_.height()) {
-        PaintAllRows();
-        BlitAll();
+        RepaintAll();
         return;
     }
     const int bytesPerLine = static_cast<int>(bitmap_.bytesPerLine());
@@ -291,8 +290,7 @@ void TEditorPaintBox::ScrollColumns(int delta)
     const int depth = bitmap_.depth() / 8;
     const int width = bitmap_.width() - gutter - cw;
     if (bitmap_.isNull() || width <= 0) {
-        PaintAllRows();
-        BlitAll();
+        RepaintAll();
         return;
     }
     for (int y = 0; y < bitmap_.height(); ++y) {

@@ -29,6 +29,12 @@ public:
     // Copies rows of the bitmap to the screen.
     void BlitRow(int row);
     void BlitAll();
+    // Paints every row and shows the bitmap.
+    void RepaintAll()
+    {
+        PaintAllRows();
+        BlitAll();
+    }
     void ClearClassCache() { classCache_.clear(); }
     // Scrolls the bitmap by whole rows or columns (right of the marker column) and paints what
     // becomes visible.

@@ -26,10 +26,8 @@ inline constexpr const char* kWriteFailed = "Fehler beim Schreiben der Datei «%
 inline constexpr const char* kStagingFailed =
     "Fehler beim temporären Sichern der Datei «%1».\rEventuell ist das Laufwerk voll oder schreibgeschützt.";
 inline constexpr const char* kReadFailed = "Fehler beim Lesen der Datei «%1»: %2";
-inline constexpr const char* kSaveCaption = "Datei speichern";
 inline constexpr const char* kAutosaveCaption = "Automatische Sicherung";
 inline constexpr const char* kAutosaveFailed = "Fehler beim automatischen Sichern der Datei «%1»: %2";
-inline constexpr const char* kOpenAtCursor = "&Datei am Cursor öffnen";
 // The message list of an assembly run.
 inline constexpr const char* kResultFileMissing = "Fehler beim Laden der Ergebnisdatei";
 // Message text, kind letter, number, file, line, pass.

@@ -70,14 +70,8 @@ void TEditFontList::applyStyle(QFont& font, int style)
 void TEditFontList::AddEntry(int style, const QColor& text, const QColor& selText, const QColor& background,
                              const QColor& selBackground)
 {
-    TEditFontListEntry e(FontName, FontSize > 0 ? FontSize : 1);
-    applyStyle(e.Font, style);
-    applyStyle(e.SelFont, style);
-    e.FontColor = text;
-    e.SelFontColor = selText;
-    e.Brush = background;
-    e.SelBrush = selBackground;
-    Entries.push_back(std::move(e));
+    Entries.emplace_back(FontName, FontSize > 0 ? FontSize : 1);
+    setStyle(Entries.back(), style, text, selText, background, selBackground);
 }
 
 void TEditFontList::SetEntry(int index, int style, const QColor& text, const QColor& selText,
@@ -87,7 +81,12 @@ void TEditFontList::SetEntry(int index, int style, const QColor& text, const QCo
         return;
     while (Count() <= index)
         AddEntry(0, Qt::black, Qt::white, Qt::white, Qt::blue);
-    TEditFontListEntry& e = Entries[static_cast<std::size_t>(index)];
+    setStyle(Entries[static_cast<std::size_t>(index)], style, text, selText, background, selBackground);
+}
+
+void TEditFontList::setStyle(TEditFontListEntry& e, int style, const QColor& text, const QColor& selText,
+                             const QColor& background, const QColor& selBackground)
+{
     applyStyle(e.Font, style);
     applyStyle(e.SelFont, style);
     e.FontColor = text;

@@ -57,4 +57,6 @@ public:
 private:
     const TEditFontListEntry& entryOf(uint8_t styleIndex) const;
     static void applyStyle(QFont& font, int style);
+    static void setStyle(TEditFontListEntry& entry, int style, const QColor& text, const QColor& selText,
+                         const QColor& background, const QColor& selBackground);
 };

@@ -17,12 +17,12 @@
 #include <QVBoxLayout>
 #include <climits>
 
+#include "DialogButtons.h"
 #include "MessageHelpers.h"
+#include "QtAnsi.h"
 #include "SettingsTexts.h"
 
 namespace {
-
-QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 constexpr int kHeadLength = 20;
 
@@ -132,24 +132,15 @@ TProjektForm::TProjektForm(QWidget* parent) : QDialog(parent)
     }
     versionLayout->addWidget(AutoIncrementBox, 2, 0, 1, 3);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(utf8(settext::kOkButton), QDialogButtonBox::AcceptRole);
-    ok->setObjectName("OkButton");
-    ok->setDefault(true);
-    buttons->addButton(utf8(settext::kCancelButton), QDialogButtonBox::RejectRole)->setObjectName("CancelButton");
-    // The help file comes with the help system; until then its button cannot work and is disabled.
-    QPushButton* help = buttons->addButton(utf8(settext::kHelpButton), QDialogButtonBox::HelpRole);
-    help->setObjectName("HelpButton");
-    help->setEnabled(false);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TDialogButtons buttons = OkCancelButtons(this, true);
+    connect(buttons.box, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sources, 1);
     layout->addWidget(mainGroup);
     layout->addWidget(pathGroup);
     layout->addWidget(versionGroup);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     resize(560, 480);
 
     chooseFilesToAdd = [this](const QString& folder) {

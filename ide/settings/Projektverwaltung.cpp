@@ -3,47 +3,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cerrno>
-#include <system_error>
 
-#include "FileStack.h"
+#include "FileLines.h"
 #include "GlobalOptionsUnit.h"
+#include "MessageHelpers.h"
 #include "OptionString.h"
 #include "OutputFile.h"
 #include "SettingsText.h"
 #include "SettingsTexts.h"
 
 namespace {
-
-QString shortened(const QString& text, int n)
-{
-    if (n < 10)
-        n = 10;
-    if (text.size() <= n)
-        return text;
-    return text.left(n / 4) + "..." + text.right(n - n / 4 - 3);
-}
-
-// The lines of a file as the project reader takes them; false with the system's reason.
-bool readLines(const QString& path, std::vector<std::string>& lines, QString& error)
-{
-    std::string data;
-    errno = 0;
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        error = QString::fromStdString(std::error_code(info.exists() ? EISDIR : ENOENT, std::generic_category()).message());
-        return false;
-    }
-    if (!readWholeFile(path.toStdString(), data)) {
-        error = QString::fromStdString(std::error_code(errno ? errno : EIO, std::generic_category()).message());
-        return false;
-    }
-    std::size_t position = 0;
-    std::string_view line;
-    while (nextTextLine(data, position, line))
-        lines.emplace_back(line);
-    return true;
-}
 
 bool blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
@@ -178,7 +147,7 @@ void TProject::Save(const QString& path)
         }
     }
     throw EProjectError(QString::fromUtf8(settext::kProjectNotWritten)
-                            .arg(shortened(path, 40), QString::fromStdString(out.error())));
+                            .arg(ShortenPath(path, 40), QString::fromStdString(out.error())));
 }
 
 TProject::TLoadResult TProject::Load(const QString& path, QString& message)
@@ -193,7 +162,7 @@ TProject::TLoadResult TProject::Load(const QString& path, QString& message)
         return true;
     };
     int main = -1, count = 0;
-    bool ok = readLines(path, lines, error) && lines.size() >= 6 && number(4, main) && number(5, count) && count >= 0 &&
+    bool ok = loadTextLines(path, lines, error) && lines.size() >= 6 && number(4, main) && number(5, count) && count >= 0 &&
               lines.size() >= 6 + static_cast<std::size_t>(count);
     if (ok) {
         ASMOptions = decodeSettingsText(lines[0]);
@@ -214,7 +183,7 @@ TProject::TLoadResult TProject::Load(const QString& path, QString& message)
         Modified = false;
         Path = path;
         if (atEnd) {
-            message = QString::fromUtf8(settext::kProjectNoVersion).arg(shortened(path, 40));
+            message = QString::fromUtf8(settext::kProjectNoVersion).arg(ShortenPath(path, 40));
             return TLoadResult::NoVersion;
         }
         int major = 0, minor = 0, build = 0, increment = 0;
@@ -228,7 +197,7 @@ TProject::TLoadResult TProject::Load(const QString& path, QString& message)
     } else if (error.isEmpty()) {
         error = QString::fromUtf8(settext::kTooShort);
     }
-    message = QString::fromUtf8(settext::kProjectDamaged).arg(shortened(path, 40), error);
+    message = QString::fromUtf8(settext::kProjectDamaged).arg(ShortenPath(path, 40), error);
     Files.clear();
     MainFile = -1;
     Modified = false;

@@ -8,13 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "DialogButtons.h"
 #include "MessageHelpers.h"
 #include "Projektverwaltung.h"
+#include "QtAnsi.h"
 #include "SettingsTexts.h"
-
-namespace {
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-} // namespace
 
 TSearchPathDialog::TSearchPathDialog(QWidget* parent) : QDialog(parent)
 {
@@ -31,13 +29,8 @@ TSearchPathDialog::TSearchPathDialog(QWidget* parent) : QDialog(parent)
     BrowseButton = new QPushButton(utf8(settext::kBrowseDefault), this);
     BrowseButton->setObjectName("BrowseButton");
     BrowseButton->setAccessibleName(utf8(settext::kBrowseDefault).remove('&').remove("..."));
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(utf8(settext::kOkButton), QDialogButtonBox::AcceptRole);
-    ok->setObjectName("OkButton");
-    ok->setDefault(true);
-    buttons->addButton(utf8(settext::kCancelButton), QDialogButtonBox::RejectRole)->setObjectName("CancelButton");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TDialogButtons buttons = OkCancelButtons(this, false);
+    connect(buttons.box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(BrowseButton, &QPushButton::clicked, this, [this] { BrowseClick(); });
 
     auto* row = new QHBoxLayout;
@@ -46,7 +39,7 @@ TSearchPathDialog::TSearchPathDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addLayout(row);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     chooseFolder = [this] { return BrowseForFolder(this); };
 }
 

@@ -31,9 +31,6 @@ inline constexpr const char* kAutoIncrement = "Build-Nr. &automatisch erhöhen";
 inline constexpr const char* kAddFilesTitle = "Dateien hinzufügen";
 inline constexpr const char* kAddFilesFilter = "Assembler-Dateien (*.ASM *.asm);;Textdateien (*.TXT *.txt);;Listings (*.LST "
                                                "*.lst);;Labeltabellen (*.TAB *.tab);;Alle Dateien (*)";
-inline constexpr const char* kOkButton = "OK";
-inline constexpr const char* kCancelButton = "Abbrechen";
-inline constexpr const char* kHelpButton = "&Hilfe";
 // The default search path dialog.
 inline constexpr const char* kSearchPathCaption = "Standard-Suchpfad bearbeiten";
 inline constexpr const char* kSearchPathLabel = "&Suchpfad";

@@ -10,11 +10,10 @@
 #include <QVBoxLayout>
 
 #include "MessageHelpers.h"
+#include "QtAnsi.h"
 #include "WorkbenchTexts.h"
 
 namespace {
-
-QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 constexpr int kOutputPathLength = 46;
 

@@ -24,8 +24,6 @@
 
 namespace {
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-
 std::string bytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
 QString fromBytes(const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); }
 

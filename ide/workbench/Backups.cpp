@@ -17,13 +17,19 @@ QString BackupName(const QString& file, int n)
     return folder + base + "." + QString::number(n) + extension + ".BAK";
 }
 
+void RotateGenerations(const std::function<QString(int)>& name, int generations)
+{
+    QFile::remove(name(generations));
+    for (int n = generations - 1; n >= 1; --n)
+        if (QFile::exists(name(n)))
+            QFile::rename(name(n), name(n + 1));
+}
+
 void MakeBackups(const QString& file, bool createBackups, int generations)
 {
     if (!createBackups)
         return;
-    QFile::remove(BackupName(file, generations));
-    for (int n = generations - 1; n >= 1; --n)
-        QFile::rename(BackupName(file, n), BackupName(file, n + 1));
+    RotateGenerations([&file](int n) { return BackupName(file, n); }, generations);
     // A copy, not a rename: the file stays under its name until the save that follows has written
     // its replacement completely.
     QFile::remove(BackupName(file, 1));

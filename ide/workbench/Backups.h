@@ -2,6 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+// Deletes generation `generations` and renames generations-1 .. 1 one up, name(n) naming
+// generation n. Failed deletes and renames are ignored.
+void RotateGenerations(const std::function<QString(int)>& name, int generations);
 
 // Generation n of a file: n < 2 gives the name plus ".BAK"; n >= 2 the name without its last
 // extension, ".", n, the extension with its dot (a lone "." without one) and ".BAK".

@@ -24,11 +24,10 @@
 #include "GlobalOptionsUnit.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
+#include "QtAnsi.h"
 #include "WorkbenchTexts.h"
 
 namespace {
-
-QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 constexpr int kMinimumBarWidth = 420;
 

@@ -144,6 +144,7 @@ private:
     void backup(const QString& file) const;
     QString projectQuestion() const;
     void openProject(const QString& path);
+    bool openFile(const QString& path);
     void openInEditor(const QString& path);
     void trackSymbolsOf(const QString& path);
     bool exitQuery();
@@ -184,5 +185,4 @@ private:
     int toolBarRows_ = 0;
     bool layoutInProgress_ = false;
     bool restorePending_ = false; // restored from the maximised layout, the editor not yet placed
-    bool shown_ = false;
 };

@@ -8,11 +8,10 @@
 
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
+#include "QtAnsi.h"
 #include "WorkbenchTexts.h"
 
 namespace {
-
-QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 

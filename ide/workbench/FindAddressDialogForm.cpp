@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "DialogButtons.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
 #include "NumConverter.h"
+#include "QtAnsi.h"
 #include "WorkbenchTexts.h"
 
 namespace {
-
-QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 QString withoutLeadingBlanks(const QString& text)
 {
@@ -53,21 +53,17 @@ TFindAddressDialog::TFindAddressDialog(QWidget* parent) : QDialog(parent)
     auto* hint1 = new QLabel(utf8(wbtext::kFindAddressHint1), this);
     auto* hint2 = new QLabel(utf8(wbtext::kFindAddressHint2), this);
 
-    auto* buttons = new QDialogButtonBox(this);
-    OkButton = buttons->addButton(utf8(wbtext::kOk), QDialogButtonBox::AcceptRole);
-    OkButton->setObjectName("OkButton");
-    OkButton->setDefault(true);
-    CancelButton = buttons->addButton(utf8(wbtext::kCancel), QDialogButtonBox::RejectRole);
-    CancelButton->setObjectName("CancelButton");
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OkClick(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TDialogButtons buttons = OkCancelButtons(this, false);
+    OkButton = buttons.ok;
+    CancelButton = buttons.cancel;
+    connect(buttons.box, &QDialogButtonBox::accepted, this, [this] { OkClick(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(AddressEdit);
     layout->addWidget(hint1);
     layout->addWidget(hint2);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -16,14 +16,13 @@
 #include "MessageHelpers.h"
 #include "ParserExports.h"
 #include "ProjektForm.h"
+#include "QtAnsi.h"
 #include "QueryDialogForm.h"
 #include "SearchPathDialogForm.h"
 #include "SettingsTexts.h"
 #include "WorkbenchTexts.h"
 
 namespace {
-
-QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 bool isAsm(const QString& path) { return path.endsWith(".ASM", Qt::CaseInsensitive); }
 
@@ -162,30 +161,28 @@ bool TAsmCodeEditMainForm::LoadProject(const QString& path)
     return true;
 }
 
-void TAsmCodeEditMainForm::openInEditor(const QString& path)
+// Opens a file in the editor (assembler source by its extension, asking before a modified copy is
+// reloaded); false after showing why it could not be read.
+bool TAsmCodeEditMainForm::openFile(const QString& path)
 {
     try {
         editor_->OpenFile(path, isAsm(path), TCodeEditForm::kAskReload);
     } catch (const EEditorFileError& failure) {
         showFileError(utf8(wbtext::kOpenTitle), failure.message());
-        return;
+        return false;
     }
-    showEditor();
+    return true;
+}
+
+void TAsmCodeEditMainForm::openInEditor(const QString& path)
+{
+    if (openFile(path))
+        showEditor();
 }
 
 void TAsmCodeEditMainForm::OpenProjectFiles()
 {
-    auto open = [this](const QString& path) {
-        if (!QFileInfo(path).isFile())
-            return false;
-        try {
-            editor_->OpenFile(path, isAsm(path), TCodeEditForm::kAskReload);
-        } catch (const EEditorFileError& failure) {
-            showFileError(utf8(wbtext::kOpenTitle), failure.message());
-            return false;
-        }
-        return true;
-    };
+    auto open = [this](const QString& path) { return QFileInfo(path).isFile() && openFile(path); };
     bool opened = false;
     if (settings_.CompleteProjectOpen) {
         for (int i = 0; i < project_->Count(); ++i)
@@ -377,12 +374,8 @@ void TAsmCodeEditMainForm::ActionFileOpenExecute()
     if (path.isEmpty())
         return;
     settings_.FileOpenPath = folderOf(path);
-    try {
-        editor_->OpenFile(path, isAsm(path), TCodeEditForm::kAskReload);
-    } catch (const EEditorFileError& failure) {
-        showFileError(utf8(wbtext::kOpenTitle), failure.message());
+    if (!openFile(path))
         return;
-    }
     settings_.FileHistory.AddFile(path);
     settings_.ReopenFileName = path;
     showEditor();
@@ -468,12 +461,8 @@ void TAsmCodeEditMainForm::FileHistoryClick(int tag)
         AskYesNo(utf8(wbtext::kReopenFileGone).arg(path), utf8(wbtext::kReopenFileCaption)) != TQueryDialog::kYes)
         return;
     AddToShellRecent(path);
-    try {
-        editor_->OpenFile(path, isAsm(path), TCodeEditForm::kAskReload); // a missing file opens empty
-    } catch (const EEditorFileError& failure) {
-        showFileError(utf8(wbtext::kOpenTitle), failure.message());
+    if (!openFile(path)) // a missing file opens empty
         return;
-    }
     settings_.ReopenFileName = path;
     settings_.FileHistory.AddFile(path);
     showEditor();

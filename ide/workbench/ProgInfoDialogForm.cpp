@@ -19,8 +19,6 @@
 
 namespace {
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-
 bool isBlank(QChar c) { return c.unicode() <= u' '; }
 
 QLabel* linkLabel(QWidget* parent, const char* name, const QString& target, const QString& shown,

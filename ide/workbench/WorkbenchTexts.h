@@ -6,6 +6,7 @@ inline constexpr const char* kOk = "OK";
 inline constexpr const char* kYes = "&Ja";
 inline constexpr const char* kNo = "&Nein";
 inline constexpr const char* kCancel = "Abbrechen";
+inline constexpr const char* kHelp = "&Hilfe";
 inline constexpr const char* kUnknownQuestion = "Unbekannte Frage";
 inline constexpr const char* kSelectFolder = "Verzeichnis auswählen";
 // Accessible names of the dialogs' icons.
@@ -34,7 +35,6 @@ inline constexpr const char* kViewHelp = "S&yntaxhilfe-Fenster";
 inline constexpr const char* kViewToolBars[] = {"Toolbar &Datei", "Toolbar &Bearbeiten", "Toolbar &Suchen",
                                                 "Toolbar &Assembler", "Toolbar &Hilfe"};
 inline constexpr const char* kProjectFilesMenu = "Dateien im &Projekt...";
-inline constexpr const char* kDockPanel = "Werkzeugleisten";
 
 // File dialogs.
 inline constexpr const char* kOpenTitle = "Datei öffnen";
@@ -63,10 +63,8 @@ inline constexpr const char* kReopenProjectGone = "Die Projektdatei «%1» exist
 inline constexpr const char* kReopenFileCaption = "Datei wieder öffnen";
 inline constexpr const char* kReopenFileGone = "Die Datei «%1» existiert nicht mehr. Soll sie neu erstellt werden?";
 inline constexpr const char* kMissingMembers = "Diese Dateien des Projekts gibt es hier nicht:\r%1";
-inline constexpr const char* kErrorCaption = "Fehler";
-// Commands whose parts come with later versions: batch switches that cannot run yet say so.
-inline constexpr const char* kAssembleCaption = "Übersetzen";
 inline constexpr const char* kRunCaption = "Starten";
+// Printing comes with a later version: the batch switch /P says so.
 inline constexpr const char* kPrintCaption = "Drucken";
 inline constexpr const char* kNotAvailable = "Diese Funktion ist in dieser Version noch nicht verfügbar.";
 
@@ -154,7 +152,6 @@ inline constexpr const char* kEmuResidentHint =
 inline constexpr const char* kEmuDosName = "&DOS-Dateinamen übergeben";
 inline constexpr const char* kEmuDosNameHint =
     "Übergibt dem gewählten Kommando den DOS (8.3-) Dateinamen der Binärdatei anstelle des Windows-Dateinamens";
-inline constexpr const char* kHelp = "Hilfe";
 inline constexpr const char* kEmuConfigCaption = "EPROM-Emulator Konfiguration";
 inline constexpr const char* kEmuNoBackend =
     "Es ist keine Assembler-DLL installiert, daher kann der EPROM-Emulator nicht konfiguriert werden.";

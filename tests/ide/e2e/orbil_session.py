@@ -168,3 +168,18 @@ class Session:
             except ProcessLookupError:
                 pass
         shutil.rmtree(self.work, ignore_errors=True)
+
+
+def run_scenario(name, scenario):
+    """Runs scenario(session) in a fresh session and reports it: 0 when it holds, 1 on a failed
+    check; the session is stopped either way."""
+    session = Session()
+    try:
+        scenario(session)
+        print(f"{name} end to end: ok")
+        return 0
+    except AssertionError as failure:
+        print(f"FAILED: {failure}")
+        return 1
+    finally:
+        session.close()

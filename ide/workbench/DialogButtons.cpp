@@ -1,0 +1,27 @@
+// The button row of the program's dialogs.
+#include "DialogButtons.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include "QtAnsi.h"
+#include "WorkbenchTexts.h"
+
+TDialogButtons OkCancelButtons(QDialog* dialog, bool withHelp)
+{
+    auto* box = new QDialogButtonBox(dialog);
+    QPushButton* ok = box->addButton(utf8(wbtext::kOk), QDialogButtonBox::AcceptRole);
+    ok->setObjectName("OkButton");
+    ok->setDefault(true);
+    QPushButton* cancel = box->addButton(utf8(wbtext::kCancel), QDialogButtonBox::RejectRole);
+    cancel->setObjectName("CancelButton");
+    QPushButton* help = nullptr;
+    if (withHelp) {
+        help = box->addButton(utf8(wbtext::kHelp), QDialogButtonBox::HelpRole);
+        help->setObjectName("HelpButton");
+        help->setEnabled(false);
+    }
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return {box, ok, cancel, help};
+}

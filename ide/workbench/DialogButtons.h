@@ -1,0 +1,17 @@
+// The button row of the program's dialogs: OK (the default), Abbrechen and, where the dialog has
+// one, a Hilfe button that stays disabled until there is a help file.
+#pragma once
+
+class QDialog;
+class QDialogButtonBox;
+class QPushButton;
+
+struct TDialogButtons {
+    QDialogButtonBox* box;
+    QPushButton* ok;
+    QPushButton* cancel;
+    QPushButton* help; // nullptr without one
+};
+
+// Abbrechen rejects the dialog; what OK does is the caller's (the box's accepted signal).
+TDialogButtons OkCancelButtons(QDialog* dialog, bool withHelp);
