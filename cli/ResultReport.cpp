@@ -37,7 +37,7 @@ int printMessages(const std::vector<TResultRecord>& records, int language, std::
             const char letter = m.kind == resultkind::kWarning ? 'W' : m.kind == resultkind::kHint ? 'H' : 'E';
             body = format("%s %c%d: %s", kind, letter, m.number, ansi::toUtf8(text).c_str());
             if (!m.text.empty())
-                body.append(": ").append(m.text); // the system's reason for an output file
+                body.append(": ").append(m.text); // the system's reason, or what an internal failure said
             if (m.macroLine > 0)
                 body.append(" ").append(format(clitext::kMacroLine.get(language), m.macroLine));
         }

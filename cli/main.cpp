@@ -152,7 +152,7 @@ int main(int argc, char** argv)
     if (const std::size_t dot = base.rfind('.'); dot != std::string::npos && dot > base.rfind('/'))
         base.resize(dot);
     const auto before = outputCandidates(base);
-    PARSER_ASSEMBLE(source, &host, lang, &info);
+    const int32_t result = PARSER_ASSEMBLE(source, &host, lang, &info);
 
     // The run's messages as the engine kept them: the same as its result file, and the only record
     // when that file could not be written.
@@ -177,5 +177,5 @@ int main(int argc, char** argv)
         }
     }
     PARSER_CLEAR();
-    return info.ErrorsReported > 0 ? kExitErrors : kExitOk;
+    return info.ErrorsReported > 0 || result == assembleresult::kFailed ? kExitErrors : kExitOk;
 }

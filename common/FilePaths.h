@@ -14,6 +14,9 @@ bool isRegularFile(const std::string& path);
 // Directory part including the final "/", or "" when there is none.
 std::string directoryOf(std::string_view path);
 std::string fileNameOf(std::string_view path);
+// The path with ".", ".." and repeated "/" resolved from the name alone (links are not followed; ".."
+// at the root stays there): the form in which a host compares the names of sources it provides.
+std::string lexicallyNormal(std::string_view path);
 // The path itself when the file exists, else the path with each component that does not exist
 // matched without regard to letter case, else "" (a one-off TFileFinder lookup).
 std::string findFile(const std::string& path);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <new>
 
 #include "Ansi.h"
@@ -12,6 +13,7 @@
 #include "OptionString.h"
 #include "ParserExceptions.h"
 #include "ParserMain.h"
+#include "ParserResults.h"
 
 namespace {
 
@@ -161,7 +163,7 @@ TAssembly::TAssembly(const TAssemblySetup& setup)
       labelMode_(setup.options.labelMode == 1 ? 1 : 0),
       splitter_(setup.symbolChars),
       eval_(setup.symbolChars, labels_, macros_, parameterFile_, splitter_),
-      files_(setup.searchPath),
+      files_(setup.searchPath, setup.app ? setup.app->sourceProvider() : nullptr),
       state_(files_, macros_),
       results_(state_, setup.options.warnings),
       segments_(results_, state_)
@@ -179,18 +181,27 @@ int32_t TAssembly::run(const std::string& mainFile, TASMSpecialInfo& info)
     info.ListingWritten = options_.listing && output_ ? 1 : 0;
     info.LabelTableWritten = options_.labelTab ? 1 : 0;
     info.FoundLocation.clear();
-    if (const auto create = reinterpret_cast<TCreateProgressDisplay>(engineDialogEntry(setup_.app, kProgressDisplayEntry)))
-        progress_.reset(create(setup_.app->parentWindow(), setup_.language));
-
-    labels_.create();
-    defineRunLabels(info);
-    macroDefs_.clear();
-    findMainFile(mainFile);
+    setOutputBase(paths::toSlashes(mainFile)); // until the main file is found
+    // A failure before the result file exists is reported in it like every later one.
+    std::exception_ptr early;
+    try {
+        if (const auto create = reinterpret_cast<TCreateProgressDisplay>(engineDialogEntry(setup_.app, kProgressDisplayEntry)))
+            progress_.reset(create(setup_.app->parentWindow(), setup_.language));
+        labels_.create();
+        defineRunLabels(info);
+        macroDefs_.clear();
+        findMainFile(mainFile);
+    } catch (...) {
+        early = std::current_exception();
+    }
     info.OutputBase = outputBase_;
     segments_.reset(setup_.defaultWordWidth, outputBase_ + ".BIN", output_, info.SearchAddress);
 
     results_.create(outputBase_ + ".ERR");
+    bool failed = false;
     try {
+        if (early)
+            std::rethrow_exception(early);
         if (mainFile_.empty())
             throw EFileNotFound();
         registerReservedWords();
@@ -211,10 +222,17 @@ int32_t TAssembly::run(const std::string& mainFile, TASMSpecialInfo& info)
         info.FoundLocation = segments_.foundLocation();
     } catch (const std::bad_alloc&) {
         results_.reportError(errnum::kInternal, false); // a source that needs more memory than there is
+    } catch (...) {
+        // Thrown by a back-end (or the host) in a way no error number covers: the run ends here,
+        // finished as usual, and the host learns the failure's text.
+        results_.reportFailure(currentFailureText());
+        failed = true;
     }
     finishRun(info);
-    return results_.errors() + results_.warnings();
+    return failed ? assembleresult::kFailed : results_.errors() + results_.warnings();
 }
+
+void TAssembly::reportFailure(std::string_view text) { results_.reportFailure(text); }
 
 void TAssembly::defineRunLabels(const TASMSpecialInfo& info)
 {
@@ -232,23 +250,24 @@ void TAssembly::defineRunLabels(const TASMSpecialInfo& info)
     labels_.defineLabel("_READPAR", 0, false);
 }
 
-// Learns the full name of the main file and the base of every output name. A main file that cannot
-// be found still gets its result file (beside the name as given), which reports error 81.
+// Learns the full name of the main file and with it the base of every output name. A main file that
+// cannot be found keeps the base of the name as given: its result file there reports error 81.
 void TAssembly::findMainFile(const std::string& mainFile)
 {
-    std::string name;
     try {
-        name = files_.resolve(mainFile);
-        mainFile_ = name;
+        mainFile_ = files_.resolve(mainFile);
     } catch (const EFileNotFound&) {
-        name = paths::toSlashes(mainFile);
-        mainFile_.clear();
+        return;
     }
-    const std::string dir = paths::directoryOf(name);
+    setOutputBase(mainFile_);
+}
+
+void TAssembly::setOutputBase(const std::string& name)
+{
     std::string base = paths::fileNameOf(name);
     if (const std::size_t dot = base.rfind('.'); dot != std::string::npos)
         base.resize(dot);
-    outputBase_ = dir + base;
+    outputBase_ = paths::directoryOf(name) + base;
 }
 
 void TAssembly::registerReservedWords()
@@ -382,7 +401,8 @@ void TAssembly::commitTextFile(TOutFile& file)
 }
 
 // Reports a failure of one line with its number; the pass goes on with the next line. Internal
-// failures are reported here too but end the run.
+// failures, and whatever else a line throws that no number covers, are reported here too but end
+// the run.
 template <typename F> void TAssembly::guarded(F&& step)
 {
     try {
@@ -395,6 +415,13 @@ template <typename F> void TAssembly::guarded(F&& step)
     } catch (const AssemblerError& e) {
         results_.reportError(e.code() ? errnum::kBackendBase + static_cast<unsigned char>(e.code())
                                       : errnum::kInternalInLine);
+    } catch (const ERunEnded&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        results_.reportError(errnum::kInternalInLine, false); // the line that failed; the run reports why
+        throw;
     }
 }
 

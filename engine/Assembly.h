@@ -53,8 +53,12 @@ public:
     explicit TAssembly(const TAssemblySetup& setup);
     ~TAssembly();
 
-    // Runs the whole assembly of mainFile and fills info; returns errors + warnings.
+    // Runs the whole assembly of mainFile and fills info; returns errors + warnings, or
+    // assembleresult::kFailed when something no error number covers was thrown (the run is
+    // finished all the same, and its result lines end with the failure).
     int32_t run(const std::string& mainFile, TASMSpecialInfo& info);
+    // Adds a failure no error number covers to the result lines (see TResultFileWriter).
+    void reportFailure(std::string_view text);
     // The evaluation callback of the back-end lands here.
     int32_t evaluate(std::string_view text) { return eval_.evaluate(text); }
     // The lines of the run's result file, and whether the file could be written.
@@ -64,6 +68,7 @@ private:
     // --- run steps
     void defineRunLabels(const TASMSpecialInfo& info);
     void findMainFile(const std::string& mainFile);
+    void setOutputBase(const std::string& name);
     void registerReservedWords();
     void runPass0();
     void runPass1();

@@ -493,7 +493,7 @@ void TAssembly::listDirective()
 void TAssembly::parameterFileDirective()
 {
     expectParams(1, 1);
-    const std::string name = files_.resolve(line_.params.line(0));
+    const std::string name = files_.resolveOnDisk(line_.params.line(0));
     if (!parameterFile_.open(name))
         throw EFileNotFound();
 }
@@ -616,7 +616,7 @@ void TAssembly::checksumDirective(int32_t number)
 void TAssembly::includeBinaryDirective()
 {
     expectParams(1, 1);
-    const std::string name = files_.resolve(line_.params.line(0));
+    const std::string name = files_.resolveOnDisk(line_.params.line(0));
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"), &std::fclose);
     struct stat st {};
     if (!file || ::fstat(::fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode))

@@ -4,12 +4,12 @@
 #include <mutex>
 
 #include "Ansi.h"
-#include "FileStack.h"
 #include "FilePaths.h"
 #include "LineSplitter.h"
 #include "OptionString.h"
 #include "ParserExceptions.h"
 #include "ParserMain.h"
+#include "TextFile.h"
 
 namespace {
 
@@ -244,14 +244,18 @@ void TParser::informationText(std::string& text, THostApplication* app) const
         const auto family = library.loaded() ? library.symbol<TAsmFamily>("ASM_FAMILY") : nullptr;
         if (!family)
             continue;
-        std::string familyText;
-        family(familyText);
-        text += ",\"" + ansi::upper(name) + " (Family: " + familyText + "): ";
-        if (const auto version = library.symbol<TAsmTextQuery>("ASM_GETVERSIONTEXT")) {
-            std::string versionText;
-            version(versionText);
-            text += "\",\"   " + versionText;
+        std::string familyText, versionText;
+        const auto version = library.symbol<TAsmTextQuery>("ASM_GETVERSIONTEXT");
+        try {
+            family(familyText);
+            if (version)
+                version(versionText);
+        } catch (...) {
+            continue; // a back-end that fails to tell is left out
         }
+        text += ",\"" + ansi::upper(name) + " (Family: " + familyText + "): ";
+        if (version)
+            text += "\",\"   " + versionText;
         text += "\"";
     }
 }

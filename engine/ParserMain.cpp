@@ -7,6 +7,7 @@
 #include "EngineDialogs.h"
 #include "FilePaths.h"
 #include "ParserExceptions.h"
+#include "ParserResults.h"
 
 TParser& theParser()
 {
@@ -40,6 +41,23 @@ int32_t TParser::setup(const std::string& engineOptions, const std::string& sear
 {
     if (running())
         return errnum::kBusy; // called from the host's message processing during a run
+    setupFailed_ = false;
+    setupFailure_.clear();
+    try {
+        return applySetup(engineOptions, searchPath, backendFile, backendOptions, app);
+    } catch (...) {
+        // The back-end (or the engine) threw: nothing half set up stays bound.
+        setupFailed_ = true;
+        backend_.unbind();
+        boundName_.clear();
+        setupFailure_ = currentFailureText();
+        return errnum::kSetupFailed;
+    }
+}
+
+int32_t TParser::applySetup(const std::string& engineOptions, const std::string& searchPath,
+                            const std::string& backendFile, const std::string& backendOptions, THostApplication* app)
+{
     {
         std::unique_lock lock(editorState_); // the symbol tracking of the editor reads these
         options_.parse(engineOptions);
@@ -95,7 +113,9 @@ void TParser::errorText(std::string& text, int32_t language, int32_t number) con
 int32_t TParser::assemble(const std::string& mainFile, THostApplication* app, int32_t language, TASMSpecialInfo& info)
 {
     if (running())
-        return -1;
+        return assembleresult::kBusy;
+    lastResultLines_.clear();
+    lastResultWritten_ = false;
     TAssemblySetup setup{options_, symbolChars_, backend_, defaultWordWidth_, searchPath_, app, language};
     TAssembly run(setup);
     running_ = &run;
@@ -103,9 +123,14 @@ int32_t TParser::assemble(const std::string& mainFile, THostApplication* app, in
         TAssembly*& slot;
         ~Reset() { slot = nullptr; }
     } reset{running_};
-    lastResultLines_.clear();
-    lastResultWritten_ = false;
-    const int32_t result = run.run(mainFile, info);
+    int32_t result;
+    try {
+        result = run.run(mainFile, info);
+    } catch (...) {
+        // The run catches every failure of its passes; this one came while it was finishing.
+        run.reportFailure(currentFailureText());
+        result = assembleresult::kFailed;
+    }
     lastResultLines_ = run.results().lines();
     lastResultWritten_ = run.results().written();
     return result;
@@ -120,7 +145,9 @@ bool TParser::resultLines(TStringList& lines) const
 void TParser::setupMessage(std::string& text, int32_t language) const
 {
     text.clear();
-    if (backend_.bound() && backend_.setupError)
+    if (setupFailed_)
+        text = setupFailure_.empty() ? ::errorText(errnum::kInternal, language) : setupFailure_;
+    else if (backend_.bound() && backend_.setupError)
         backend_.setupError(text, language);
 }
 
@@ -162,7 +189,11 @@ void TParser::enumFamilies(TStringList& files, TStringList& families, THostAppli
         if (!family)
             continue;
         std::string text;
-        family(text);
+        try {
+            family(text);
+        } catch (...) {
+            continue; // a back-end that fails to name its family is no usable one
+        }
         files.add(name);
         families.add(text);
     }

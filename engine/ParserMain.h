@@ -34,7 +34,8 @@ public:
     void enumFamilies(TStringList& files, TStringList& families, THostApplication* app) const;
     void enumProcessors(const std::string& backendFile, TStringList& names, TStringList& descriptions,
                         THostApplication* app) const;
-    // What keeps the bound back-end from describing its processor; empty when nothing does.
+    // What keeps the bound back-end from describing its processor, or why the last set-up failed;
+    // empty when nothing does.
     void setupMessage(std::string& text, int32_t language) const;
     // The result-file lines of the last run; false when the file itself could not be written.
     bool resultLines(TStringList& lines) const;
@@ -60,6 +61,9 @@ public:
     static int32_t evaluationCallback(const std::string& expression);
 
 private:
+    // PARSER_SETUP without its guard against failures.
+    int32_t applySetup(const std::string& engineOptions, const std::string& searchPath, const std::string& backendFile,
+                       const std::string& backendOptions, THostApplication* app);
     // The label of a line as the editor sees it (colouring label mode and symbol characters).
     std::string lineLabel(std::string_view line) const;
     // The names a DEFINE line defines (nothing for other lines).
@@ -74,6 +78,8 @@ private:
     TAssembly* running_ = nullptr;
     TStringList lastResultLines_;
     bool lastResultWritten_ = false;
+    bool setupFailed_ = false;  // the last set-up ended by a failure no result number covers
+    std::string setupFailure_; // its text
 
     // The state the editor's two threads share. Colouring, syntax help and symbol tracking read it
     // under a shared lock; PARSER_PREPARESYNTAXHILITE and PARSER_SETUP change it under an exclusive

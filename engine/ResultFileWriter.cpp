@@ -73,6 +73,17 @@ void TResultFileWriter::reportOutputFailure(const std::string& file, const std::
     writeLine(resultkind::kError, errnum::kOutputFile, "0 0 " + file, reason);
 }
 
+void TResultFileWriter::reportFailure(std::string_view text)
+{
+    ++errors_;
+    // One line in the file whatever the text holds.
+    std::string flat(text);
+    for (char& c : flat)
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    writeLine(resultkind::kError, errnum::kInternal, "0 0 ?", flat);
+}
+
 void TResultFileWriter::finish()
 {
     if (!created_)

@@ -29,6 +29,9 @@ public:
     // An output file that could not be written: an error located at that file, with the system's
     // reason after a tab. Never ends the run.
     void reportOutputFailure(const std::string& file, const std::string& reason);
+    // A failure no error number covers (something the engine or a back-end threw): the internal
+    // error of the run (no file, line 0) with the failure's text after a tab. Never ends the run.
+    void reportFailure(std::string_view text);
     // Puts the result file into place; when that fails, the failure is added to the kept lines.
     void finish();
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "SourceProvider.h"
+
 class QWidget;
 
 class THostApplication {
@@ -16,4 +18,7 @@ public:
     virtual bool hasGui() const = 0;
     // Parent for dialogs; nullptr without a GUI.
     virtual QWidget* parentWindow() const = 0;
+    // The sources the host holds in memory, asked before the disk during PARSER_ASSEMBLE; nullptr
+    // (the default) reads every file from the disk.
+    virtual const TSourceProvider* sourceProvider() const { return nullptr; }
 };

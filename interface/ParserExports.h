@@ -6,11 +6,37 @@
 // while a run is active, with a defined result and no other effect:
 //   PARSER_SETUP      returns setupresult::kBusy (505)
 //   PARSER_CLEAR      does nothing (the back-end stays bound)
-//   PARSER_ASSEMBLE   returns -1 and leaves the info record untouched
+//   PARSER_ASSEMBLE   returns assembleresult::kBusy (-1) and leaves the info record untouched
 //   PARSER_CONFIGURE  shows no dialog and leaves the three strings unchanged
 // Every other export may be called from inside processMessages(): PARSER_GETERRORTEXT,
 // PARSER_GETSETUPMESSAGE, PARSER_GETRESULTLINES (the last finished run), PARSER_ENUMFAMILIES,
 // PARSER_ENUMPROCESSORS, PARSER_GETINFORMATIONTEXT and the editor services.
+//
+// Failures. No exception leaves an export. A failure no error number covers (the engine or a
+// back-end throws, for example a back-end's own std::exception) ends the call with a defined result:
+//   PARSER_SETUP        returns setupresult::kFailed (506); the back-end is unbound (as after
+//                       PARSER_CLEAR) and PARSER_GETSETUPMESSAGE gives the failure's text
+//   PARSER_ASSEMBLE     returns assembleresult::kFailed (-2). The run is finished as usual: files
+//                       closed, the result file written, the info record filled, the engine ready
+//                       for the next run. The result lines (PARSER_GETRESULTLINES and the .ERR file)
+//                       end with "pass E 105 0 0 ?" and, after a tab, the failure's text (what() of
+//                       a std::exception), as an E113 line carries the system's reason; the line of
+//                       the source that failed is reported before it as error 500
+//   PARSER_CLEAR        ends with no further effect
+//   PARSER_PREPARESYNTAXHILITE  the colouring lists, syntax-help rules and help file stay as they were
+//   PARSER_CONFIGURE    the three strings stay as they were
+//   PARSER_SYMBOLTRACK, PARSER_SYMBOLTRACKADD, PARSER_SYMBOLTRACKADDFILE, PARSER_SYMBOLTRACKCLEAR
+//                       the known-symbol set keeps the changes made before the failure
+//   PARSER_GETERRORTEXT, PARSER_GETSETUPMESSAGE
+//                       the text of the internal error (105) in the language asked for
+//   PARSER_GETHILITESTRING  class 0 (hilite::kPlain) for every character of the line
+//   PARSER_GETRESULTLINES   returns 0 with an empty list
+//   PARSER_SYMBOLTRACKFILLFITS  returns 0
+//   PARSER_ENUMFAMILIES, PARSER_GETINFORMATIONTEXT
+//                       a back-end that fails to tell its family or version is left out; any
+//                       other failure leaves empty lists or an empty text
+//   PARSER_ENUMPROCESSORS, PARSER_FILLSYNTAXHELP  empty lists
+//   PARSER_SYNTAXHELP   an empty text
 #pragma once
 
 #include <cstdint>
@@ -26,7 +52,8 @@
 // Parses the engine options, stores the include search path, binds the back-end and passes it its
 // options. Results in setupresult: 0 = ready, 501 = back-end not loadable, 502 = entry point
 // missing, 503 = newer engine needed, 504 = the back-end is bound but cannot describe the chosen
-// processor (PARSER_GETSETUPMESSAGE tells why), 505 = refused during a run.
+// processor (PARSER_GETSETUPMESSAGE tells why), 505 = refused during a run, 506 = the back-end failed
+// (see Failures above).
 // The engine keeps the value of every option key that an options string leaves out. A host that
 // wants a run to depend on its string alone puts this in front of it (later items win).
 inline constexpr const char* kEngineOptionsOff =
@@ -39,9 +66,12 @@ PARSER_EXPORT void PARSER_CLEAR();
 // Message text of an error, warning or hint number; language 1 = German, any other = English.
 PARSER_EXPORT void PARSER_GETERRORTEXT(std::string& text, int32_t language, int32_t number);
 // Why the last PARSER_SETUP answered 504: the processor and the processor file in question, in the
-// language given (1 = German); empty when the bound back-end describes its processor.
+// language given (1 = German); or why it answered 506: the failure's text; empty when the bound
+// back-end describes its processor.
 PARSER_EXPORT void PARSER_GETSETUPMESSAGE(std::string& text, int32_t language);
-// Runs the three passes over the main file; returns errors + warnings.
+// Runs the three passes over the main file; returns errors + warnings, assembleresult::kBusy (-1)
+// when refused during a run, assembleresult::kFailed (-2) after a failure (see Failures above).
+// Sources and include files come from app->sourceProvider() when it has them, else from the disk.
 PARSER_EXPORT int32_t PARSER_ASSEMBLE(const std::string& mainFile, THostApplication* app, int32_t language,
                                       TASMSpecialInfo* info);
 // Replaces the list with the lines of the last run's result file. Returns 1 when that file was

@@ -1,56 +1,11 @@
 // Include file stack.
 #include "FileStack.h"
 
-#include <cstdio>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "FilePaths.h"
 #include "ParserExceptions.h"
-
-bool readWholeFile(const std::string& path, std::string& contents)
-{
-    contents.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    struct stat st {};
-    if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0)
-        contents.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    std::size_t n;
-    if (contents.capacity() > 0) {
-        // One read straight into the string for a file of known size.
-        contents.resize(contents.capacity());
-        n = std::fread(contents.data(), 1, contents.size(), f);
-        contents.resize(n);
-    }
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        contents.append(buffer, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
-
-bool nextTextLine(std::string_view text, std::size_t& position, std::string_view& line)
-{
-    const std::size_t size = text.size();
-    if (position >= size)
-        return false;
-    const char* begin = text.data() + position;
-    const std::size_t rest = size - position;
-    // The line ends at the first LF or CR; a CR alone is rare, so look for LF first.
-    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', rest));
-    const std::size_t lfAt = lf ? static_cast<std::size_t>(lf - begin) : rest;
-    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', lfAt));
-    std::size_t length = cr ? static_cast<std::size_t>(cr - begin) : lfAt;
-    line = text.substr(position, length);
-    if (cr && length + 1 == lfAt)
-        ++length; // CR LF
-    position += length < rest ? length + 1 : length;
-    return true;
-}
 
 namespace {
 
@@ -77,7 +32,7 @@ std::string absolutePath(const std::string& path)
 
 } // namespace
 
-TFileStack::TFileStack(std::string_view searchPath)
+TFileStack::TFileStack(std::string_view searchPath, const TSourceProvider* provider) : provider_(provider)
 {
     std::string entry;
     bool begun = false, quoted = false;
@@ -107,7 +62,19 @@ TFileStack::TFileStack(std::string_view searchPath)
     finish();
 }
 
-std::string TFileStack::resolve(std::string_view name) const
+std::string TFileStack::resolve(std::string_view name) const { return find(name, true); }
+
+std::string TFileStack::resolveOnDisk(std::string_view name) const { return find(name, false); }
+
+std::string TFileStack::providedName(const std::string& candidate) const
+{
+    if (!provider_)
+        return std::string();
+    std::string full = paths::lexicallyNormal(absolutePath(candidate));
+    return provider_->sourceText(full) ? full : std::string();
+}
+
+std::string TFileStack::find(std::string_view name, bool askProvider) const
 {
     while (!name.empty() && (name.front() == ' ' || name.front() == '"'))
         name.remove_prefix(1);
@@ -116,15 +83,20 @@ std::string TFileStack::resolve(std::string_view name) const
     if (name.empty())
         throw EFileNotFound();
     const std::string file = paths::toSlashes(name);
+    // A candidate the host provides wins over the disk's file of that name.
+    auto candidate = [&](const std::string& path) {
+        std::string found = askProvider ? providedName(path) : std::string();
+        return found.empty() ? finder_.find(path) : found;
+    };
     if (paths::isAbsolute(file)) {
-        std::string found = finder_.find(file);
+        std::string found = candidate(file);
         if (found.empty())
             throw EFileNotFound();
         return found;
     }
-    std::string found = finder_.find(currentDirectory_ + file);
+    std::string found = candidate(currentDirectory_ + file);
     for (std::size_t i = 0; found.empty() && i < searchPath_.size(); ++i)
-        found = finder_.find(searchPath_[i] + file);
+        found = candidate(searchPath_[i] + file);
     if (found.empty())
         throw EFileNotFound();
     return absolutePath(found);
@@ -132,22 +104,27 @@ std::string TFileStack::resolve(std::string_view name) const
 
 TFileStackEntry TFileStack::openEntry(const std::string& fullName) const
 {
-    struct stat st {};
-    if (::stat(fullName.c_str(), &st) != 0)
-        throw EFileNotFound();
-    // Same name or same file reached by another name (links, "dir/../"): circular.
-    for (const TFileStackEntry& e : entries_)
-        if (e.fileName == fullName || (e.device == st.st_dev && e.inode == st.st_ino))
-            throw ECircularReference();
     TFileStackEntry entry;
-    if (!readWholeFile(fullName, entry.text))
+    entry.fileName = fullName;
+    entry.identity.name = paths::lexicallyNormal(absolutePath(fullName));
+    if (provider_)
+        entry.provided = provider_->sourceText(entry.identity.name);
+    struct stat st {};
+    entry.identity.onDisk = ::stat(fullName.c_str(), &st) == 0;
+    if (!entry.identity.onDisk && !entry.provided)
+        throw EFileNotFound();
+    if (entry.identity.onDisk) {
+        entry.identity.device = st.st_dev;
+        entry.identity.inode = st.st_ino;
+    }
+    for (const TFileStackEntry& e : entries_)
+        if (e.identity.sameFile(entry.identity))
+            throw ECircularReference();
+    if (!entry.provided && !readWholeFile(fullName, entry.contents))
         throw EFileNotFound();
     // Editors on other systems may start a file with a UTF-8 byte-order mark; it is no source text.
-    if (entry.text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+    if (entry.text().substr(0, 3) == "\xEF\xBB\xBF")
         entry.position = 3;
-    entry.fileName = fullName;
-    entry.device = st.st_dev;
-    entry.inode = st.st_ino;
     return entry;
 }
 
@@ -164,11 +141,11 @@ void TFileStack::replaceTop(std::string_view name)
     const std::string fullName = resolve(name);
     TFileStackEntry old = std::move(entries_.back());
     entries_.pop_back();
-    old.replaced.emplace_back(old.device, old.inode);
+    old.replaced.push_back(old.identity);
     try {
         TFileStackEntry entry = openEntry(fullName);
-        for (const auto& id : old.replaced)
-            if (id.first == entry.device && id.second == entry.inode)
+        for (const TFileIdentity& id : old.replaced)
+            if (id.sameFile(entry.identity))
                 throw ECircularReference();
         entry.replaced = std::move(old.replaced);
         entries_.push_back(std::move(entry));
@@ -199,7 +176,7 @@ bool TFileStack::readLine(std::string_view& line)
     if (entries_.empty())
         return false;
     TFileStackEntry& e = entries_.back();
-    if (!nextTextLine(e.text, e.position, line))
+    if (!nextTextLine(e.text(), e.position, line))
         return false;
     ++e.lineCounter;
     return true;

@@ -1,36 +1,60 @@
 // The source files of a run: name resolution against the including file's folder and a search
-// path, the stack of open files with their line counters, and the circular-inclusion check.
+// path, the stack of open files with their line counters, and the circular-inclusion check. Texts
+// the host provides in memory are taken before the disk.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
-#include <utility>
 #include <vector>
 
 #include "FileFinder.h"
+#include "SourceProvider.h"
+#include "TextFile.h"
 
-struct TFileStackEntry {
-    std::string fileName; // full name as resolved
-    std::string text;     // whole file contents
-    std::size_t position = 0;
-    int32_t lineCounter = 0;
+// What makes two names one file for the circular-inclusion check: the same normalised name, or
+// for two files on disk the same device and inode (links, other spellings). A provided file that
+// the disk does not have is known by its name alone.
+struct TFileIdentity {
+    std::string name; // absolute, lexically normalised
+    bool onDisk = false;
     dev_t device = 0;
     ino_t inode = 0;
+    bool sameFile(const TFileIdentity& other) const
+    {
+        return name == other.name || (onDisk && other.onDisk && device == other.device && inode == other.inode);
+    }
+};
+
+struct TFileStackEntry {
+    std::string fileName;                  // full name as resolved
+    std::string contents;                  // the whole file as read from disk ...
+    const std::string* provided = nullptr; // ... or the host's text, read in place
+    std::size_t position = 0;
+    int32_t lineCounter = 0;
+    TFileIdentity identity;
     // Files this entry replaced by CAT: reaching one of them again would never end.
-    std::vector<std::pair<dev_t, ino_t>> replaced;
+    std::vector<TFileIdentity> replaced;
+
+    std::string_view text() const { return provided ? std::string_view(*provided) : std::string_view(contents); }
 };
 
 class TFileStack {
 public:
     // searchPath: folders separated by ";"; double quotes enclose text taken literally.
-    explicit TFileStack(std::string_view searchPath);
+    // provider: the host's texts, asked before the disk (may be null).
+    explicit TFileStack(std::string_view searchPath, const TSourceProvider* provider = nullptr);
 
     const std::vector<std::string>& searchPath() const { return searchPath_; }
-    // Full name of an existing file, or EFileNotFound. The name's components are matched without
-    // regard to letter case when they do not exist as written.
+    // Full name of an existing source, or EFileNotFound. Each candidate (the absolute name, or the
+    // name in the current folder, then in each search-path folder) is taken when the provider has
+    // it, else when the disk has it; on disk the name's components are matched without regard to
+    // letter case when they do not exist as written.
     std::string resolve(std::string_view name) const;
+    // The same for a file that is always read from disk (INCLUDEBINARY, PARAMETERFILE): the
+    // provider is not asked.
+    std::string resolveOnDisk(std::string_view name) const;
     // Opens a file on top; ECircularReference when the file is already open.
     void push(std::string_view name);
     // CAT: closes the top file and opens another in its place; ECircularReference when the new file
@@ -46,16 +70,15 @@ public:
     int32_t currentLine() const;
 
 private:
+    std::string find(std::string_view name, bool askProvider) const;
+    // The provider's name of a candidate when the provider has it, else "".
+    std::string providedName(const std::string& candidate) const;
     // Reads a resolved file into a new entry; ECircularReference when it is already open.
     TFileStackEntry openEntry(const std::string& fullName) const;
 
     std::vector<std::string> searchPath_;
+    const TSourceProvider* provider_;
     mutable TFileFinder finder_; // folder listings of the run
     std::string currentDirectory_; // "" = the working directory
     std::vector<TFileStackEntry> entries_;
 };
-
-// Reads a whole file; false when it cannot be read.
-bool readWholeFile(const std::string& path, std::string& contents);
-// Next line of a text from position (CR LF, LF or CR ends a line); false at its end.
-bool nextTextLine(std::string_view text, std::size_t& position, std::string_view& line);

@@ -1,7 +1,7 @@
 // Parameter file reader.
 #include "ParameterFiles.h"
 
-#include "FileStack.h"
+#include "TextFile.h"
 #include "ParserExceptions.h"
 
 bool TParameterFile::open(const std::string& fullName)

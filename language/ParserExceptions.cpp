@@ -84,6 +84,7 @@ constexpr TErrorText kErrorTexts[] = {
     {503, "Assembler DLL need newer version of PARSER.DLL", "Assembler-DLL ben\xF6tigt neuere Version der PARSER.DLL"},
     {504, "Processor description missing or damaged", "Prozessorbeschreibung fehlt oder ist besch\xE4" "digt"},
     {505, "Assembler busy - an assembly is running", "Assembler besch\xE4" "ftigt - eine \xDC" "bersetzung l\xE4uft"},
+    {506, "Assembler DLL failed during set-up", "Fehler der Assembler-DLL beim Einrichten"},
     {1000, "IFDEF sees only symbols declared before the IFDEF statement", "IFDEF erfa\xDFt nur Symbole, die vor dem Statement definiert sind"},
     {1001, "ORG twice - inserting zero bytes until new origin address", "ORG doppelt - F\xFCge bis zur neuen Startadresse Nullbytes ein"},
     {1002, "Operation completed without errors", "Vorgang ohne Fehler beendet"},
@@ -111,3 +112,14 @@ const char* errorText(int32_t number, int32_t language)
 }
 
 const char* unboundBackendErrorText() { return "Unknown error - DLL failure"; }
+
+std::string currentFailureText()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return std::string();
+    }
+}

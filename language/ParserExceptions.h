@@ -164,6 +164,7 @@ constexpr int32_t kBackendDamaged = 502;
 constexpr int32_t kBackendTooNew = 503;
 constexpr int32_t kProcessorUnavailable = 504;
 constexpr int32_t kBusy = 505;
+constexpr int32_t kSetupFailed = 506;
 constexpr int32_t kIfdefWarning = 1000;
 constexpr int32_t kSecondOrg = 1001;
 constexpr int32_t kCompleted = 1002;
@@ -176,6 +177,9 @@ constexpr int32_t kBackendBase = 10000;
 const char* errorText(int32_t number, int32_t language);
 // Text for back-end numbers while no back-end is bound.
 const char* unboundBackendErrorText();
+// The text of the exception being handled (call only inside a catch block): what() of a
+// std::exception, "" for anything else.
+std::string currentFailureText();
 
 #undef ORBIL_ERROR
 #undef ORBIL_ERROR_BASE

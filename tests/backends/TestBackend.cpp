@@ -7,6 +7,7 @@
 //   TERR X          -> error letter X     TBROKEN   -> an error without a code
 //   TERR CRASH      -> a std::runtime_error (a back-end failing in a way the engine does not know)
 //   R0, R1          -> register names after the mnemonics: error "A" as instructions
+//   option CRASH=1; -> ASM_SETUPOPTIONS throws the same std::runtime_error
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -71,6 +72,8 @@ ASM_EXPORT void ASM_SETUPOPTIONS(const std::string& text)
     options::forEachItem(text, [](std::string_view key, std::string_view value) {
         if (key == "TESTVAL")
             options::intValue(value, testValue);
+        if (key == "CRASH" && value == "1")
+            throw std::runtime_error("test back-end failure");
     });
 }
 

@@ -1,7 +1,9 @@
 // Whole runs through PARSER_ASSEMBLE: the result record and the run-level rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "RunSource.h"
 
@@ -190,5 +192,74 @@ TEST(AssemblyRun, IncludeBinaryLargerThanOneReadBlock)
     EXPECT_EQ(r.errLines(), lines({"1 W 1003 1 0 $DIR/main.asm", "2 W 1003 1 0 $DIR/main.asm", "2 O 1002 0 0 ?"}));
     const std::string chk{static_cast<char>(sum & 0xFF), static_cast<char>((sum >> 8) & 0xFF)};
     EXPECT_EQ(r.bin, blob + std::string(1, '\0') + chk);
+    PARSER_CLEAR();
+}
+
+TEST(AssemblyRun, ABackEndFailureEndsTheRunAsAResult)
+{
+    TTempDir dir;
+    writeFile(dir.file("main.asm"), " TNOP\n TERR CRASH\n TNOP\n");
+    TTestHost host;
+    ASSERT_EQ(PARSER_SETUP("WARNINGS=0;", "", "TGT_TEST.so", "", &host), 0);
+    TASMSpecialInfo info;
+    EXPECT_EQ(PARSER_ASSEMBLE(dir.file("main.asm"), &host, 0, &info), assembleresult::kFailed);
+    TStringList lines;
+    EXPECT_EQ(PARSER_GETRESULTLINES(lines), 1);
+    ASSERT_EQ(lines.count(), 2);
+    EXPECT_EQ(lines.line(0), "1 E 500 2 0 " + dir.file("main.asm")); // the line that failed
+    EXPECT_EQ(lines.line(1), "1 E 105 0 0 ?\ttest back-end failure");
+    EXPECT_EQ(readFile(dir.file("main.ERR")), lines.line(0) + "\r\n" + lines.line(1) + "\r\n");
+    EXPECT_EQ(info.ErrorsReported, 2);
+
+    // The engine is ready for the next run.
+    writeFile(dir.file("main.asm"), " TNOP\n");
+    EXPECT_EQ(PARSER_ASSEMBLE(dir.file("main.asm"), &host, 0, &info), 0);
+    EXPECT_EQ(readFile(dir.file("main.BIN")), std::string(1, '\0'));
+
+    // A failing set-up unbinds the back-end and tells why.
+    EXPECT_EQ(PARSER_SETUP("", "", "TGT_TEST.so", "CRASH=1;", &host), setupresult::kFailed);
+    std::string why;
+    PARSER_GETSETUPMESSAGE(why, 0);
+    EXPECT_EQ(why, "test back-end failure");
+    PARSER_CLEAR();
+}
+
+namespace {
+
+class TProvidingHost : public TTestHost, public TSourceProvider {
+public:
+    std::map<std::string, std::string> texts;
+    const TSourceProvider* sourceProvider() const override { return this; }
+    const std::string* sourceText(const std::string& fullName) const override
+    {
+        asked.push_back(fullName);
+        const auto it = texts.find(fullName);
+        return it == texts.end() ? nullptr : &it->second;
+    }
+    mutable std::vector<std::string> asked;
+};
+
+} // namespace
+
+TEST(AssemblyRun, ProvidedSourcesAreAssembledAndLeaveTheDiskAlone)
+{
+    TTempDir dir;
+    writeFile(dir.file("main.asm"), " DEFB 1\n");
+    writeFile(dir.file("inc.asm"), " DEFB 2\n");
+    TProvidingHost host;
+    host.texts[dir.file("main.asm")] = " DEFB 3\r\n INCLUDE inc.asm\r\n INCLUDE \"new.asm\"\r\n";
+    host.texts[dir.file("new.asm")] = " DEFB 4"; // a file the disk does not have yet, named as quoted
+    ASSERT_EQ(PARSER_SETUP("WARNINGS=0;LISTING=1;", "", "TGT_TEST.so", "", &host), 0);
+    TASMSpecialInfo info;
+    EXPECT_EQ(PARSER_ASSEMBLE(dir.file("main.asm"), &host, 0, &info), 0) << readFile(dir.file("main.ERR"));
+    EXPECT_EQ(readFile(dir.file("main.BIN")), "\x03\x02\x04");
+    EXPECT_EQ(readFile(dir.file("main.asm")), " DEFB 1\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("new.asm")));
+    EXPECT_NE(std::find(host.asked.begin(), host.asked.end(), dir.file("new.asm")), host.asked.end());
+    // A main file only the host has still gets its outputs beside its name.
+    host.texts[dir.file("only.asm")] = " DEFB 5\n";
+    EXPECT_EQ(PARSER_ASSEMBLE(dir.file("only.asm"), &host, 0, &info), 0);
+    EXPECT_EQ(readFile(dir.file("only.BIN")), "\x05");
+    EXPECT_EQ(info.OutputBase, dir.file("only"));
     PARSER_CLEAR();
 }

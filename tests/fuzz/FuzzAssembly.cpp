@@ -8,8 +8,10 @@
 //             the seeds); the bytes after the separator's line end become the file inc.asm beside
 //             it, so that INCLUDE, CAT, INCLUDEBINARY and PARAMETERFILE have something to read.
 //
-// Engine failures are reported in the result file and never leave PARSER_ASSEMBLE; anything that
-// escapes it is a fault and ends the process (libFuzzer reports it as a crash).
+// Engine failures are reported in the result file and never leave PARSER_ASSEMBLE. A run that ends
+// by a failure no error number covers (assembleresult::kFailed) is a fault unless the failure is
+// the test back-end's own (TERR CRASH): anything else the engine threw is a bug (libFuzzer reports
+// the abort as a crash).
 //
 // Keeping a run contained:
 // - everything happens in one scratch folder per process, emptied before each input;
@@ -48,6 +50,7 @@ constexpr std::string_view kSeparator = ";;;; inc.asm";
 constexpr rlim_t kMaxFileBytes = 16u << 20;
 constexpr int kAbortAfterCalls = 300;
 constexpr int32_t kSearchAddress = 3;
+constexpr std::string_view kBackendFailure = "test back-end failure"; // TERR CRASH
 
 std::string sandbox;                  // scratch folder, real path without "/" at the end
 std::vector<std::string> allowedDirs; // real paths fopen may reach while the engine runs
@@ -248,8 +251,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const int32_t result = PARSER_ASSEMBLE(mainFile, &host, (bits >> 3) & 1, &info);
     confined = false;
 
-    if (result != info.ErrorsReported + info.WarningsReported)
+    if (result == assembleresult::kFailed) {
+        TStringList lines;
+        PARSER_GETRESULTLINES(lines);
+        const std::string_view last = lines.count() > 0 ? std::string_view(lines.line(lines.count() - 1)) : "";
+        if (last.find(" E 105 0 0 ?\t" + std::string(kBackendFailure)) == std::string_view::npos)
+            fault("PARSER_ASSEMBLE failed with something else than the test back-end's failure");
+    } else if (result != info.ErrorsReported + info.WarningsReported) {
         fault("PARSER_ASSEMBLE returned something else than errors + warnings");
+    }
     if (info.OutputBase != sandbox + "/main")
         fault("OutputBase is not the main file without its extension");
     fetchErrorTexts(info.OutputBase + ".ERR");

@@ -1,6 +1,7 @@
-// Include file stack: resolution order, circular references, line counting.
+// Include file stack: resolution order, circular references, line counting, texts the host provides.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <unistd.h>
 
 #include "FileStack.h"
@@ -72,4 +73,97 @@ TEST(FileStack, CircularInclusionIsRefused)
     EXPECT_THROW(s.replaceTop("b.asm"), ECircularReference);
     EXPECT_THROW(s.replaceTop("alias.asm"), ECircularReference);
     EXPECT_EQ(s.currentFileName(), dir.file("c.asm")); // a refused CAT leaves the file open
+}
+
+namespace {
+
+// Texts held in memory by full name, as an editor holds unsaved files.
+class TMapProvider : public TSourceProvider {
+public:
+    std::map<std::string, std::string> texts;
+    const std::string* sourceText(const std::string& fullName) const override
+    {
+        const auto it = texts.find(fullName);
+        return it == texts.end() ? nullptr : &it->second;
+    }
+};
+
+std::string firstLine(TFileStack& s)
+{
+    std::string_view line;
+    return s.readLine(line) ? std::string(line) : std::string("<end>");
+}
+
+} // namespace
+
+TEST(FileStack, ProvidedTextComesBeforeTheDisk)
+{
+    TTempDir dir;
+    writeFile(dir.file("main.asm"), "disk main\n");
+    writeFile(dir.file("inc.asm"), "disk inc\n");
+    writeFile(dir.file("Case.asm"), "disk case\n");
+    writeFile(dir.file("plain.asm"), "disk plain\n");
+    TMapProvider provider;
+    provider.texts[dir.file("main.asm")] = "\xEF\xBB\xBFprovided main\r\n";
+    provider.texts[dir.file("inc.asm")] = "provided inc";
+    provider.texts[dir.file("Case.asm")] = "provided case";
+    TFileStack s("", &provider);
+    s.push(dir.file("./main.asm"));
+    EXPECT_EQ(s.currentFileName(), dir.file("main.asm"));
+    EXPECT_EQ(firstLine(s), "provided main"); // the byte-order mark skipped as on disk
+    // name written in the source -> the line read
+    const std::pair<const char*, const char*> cases[] = {
+        {"inc.asm", "provided inc"},
+        {"CASE.ASM", "provided case"}, // found on disk without regard to case, read from the host
+        {"plain.asm", "disk plain"},   // not provided: the disk's text
+    };
+    for (const auto& [name, text] : cases) {
+        s.push(name);
+        EXPECT_EQ(firstLine(s), text) << name;
+        s.pop();
+    }
+    EXPECT_EQ(readFile(dir.file("inc.asm")), "disk inc\n");
+}
+
+TEST(FileStack, ProvidedFilesNeedNoFileOnDisk)
+{
+    TTempDir dir;
+    writeFile(dir.file("src/both.asm"), "disk\n");
+    TMapProvider provider;
+    provider.texts[dir.file("src/main.asm")] = "main";
+    provider.texts[dir.file("src/inc.asm")] = "inc";
+    provider.texts[dir.file("lib/only.asm")] = "only";
+    provider.texts[dir.file("lib/both.asm")] = "library";
+    TFileStack s(dir.file("lib"), &provider);
+    s.push(dir.file("src/main.asm"));
+    EXPECT_EQ(firstLine(s), "main");
+    EXPECT_EQ(s.resolve("inc.asm"), dir.file("src/inc.asm"));
+    EXPECT_EQ(s.resolve(".\\sub/..//inc.asm"), dir.file("src/inc.asm")); // asked for in normal form
+    EXPECT_EQ(s.resolve("only.asm"), dir.file("lib/only.asm"));          // through the search path
+    EXPECT_EQ(s.resolve("both.asm"), dir.file("src/both.asm"));          // the including folder first
+    EXPECT_THROW(s.resolve("INC.ASM"), EFileNotFound); // provided names are matched exactly
+    EXPECT_THROW(s.resolveOnDisk("inc.asm"), EFileNotFound); // INCLUDEBINARY, PARAMETERFILE
+    s.push("only.asm");
+    EXPECT_EQ(firstLine(s), "only");
+    EXPECT_EQ(s.currentFileName(), dir.file("lib/only.asm"));
+}
+
+TEST(FileStack, CircularInclusionOfProvidedFiles)
+{
+    TTempDir dir;
+    TMapProvider provider;
+    for (const char* name : {"a.asm", "b.asm", "c.asm", "d.asm"})
+        provider.texts[dir.file(name)] = name;
+    TFileStack s("", &provider);
+    s.push(dir.file("a.asm"));
+    EXPECT_THROW(s.push("a.asm"), ECircularReference);
+    EXPECT_THROW(s.push("./a.asm"), ECircularReference);
+    s.push("b.asm"); // another file that the disk does not have either: not the same file
+    EXPECT_EQ(s.depth(), 2u);
+    s.replaceTop("c.asm");
+    s.replaceTop("d.asm");
+    EXPECT_THROW(s.replaceTop("b.asm"), ECircularReference);
+    EXPECT_THROW(s.replaceTop("c.asm"), ECircularReference);
+    EXPECT_THROW(s.replaceTop("a.asm"), ECircularReference);
+    EXPECT_EQ(s.currentFileName(), dir.file("d.asm"));
 }

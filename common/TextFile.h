@@ -1,0 +1,16 @@
+// Reading text files as the engine and the programs take them: whole files of Windows-1252 bytes,
+// split into lines at CR LF, LF or CR.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads a whole regular file; false when it cannot be read, with errno telling why (a folder is
+// EISDIR, a pipe or device EINVAL: they are refused rather than waited for).
+bool readWholeFile(const std::string& path, std::string& contents);
+// Next line of a text from position (CR LF, LF or CR ends a line); false at its end.
+bool nextTextLine(std::string_view text, std::size_t& position, std::string_view& line);
+// The lines of a regular file (a line end at the very end adds no empty line); false with the
+// system's reason ("No such file or directory", "Is a directory") when it cannot be read.
+bool loadTextLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
