@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "WorkbenchTexts.h"
+#include "BaseTexts.h"
 
 namespace {
 
@@ -56,11 +56,11 @@ TInfoDialog::TInfoDialog(QWidget* parent) : QDialog(parent)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setTextFormat(Qt::PlainText); // "&" is shown as it is
-    SearchFailImg = iconLabel(this, ":/icons/searchfail.svg", wbtext::kSearchFailedIcon);
-    InfoImg = iconLabel(this, ":/icons/info.svg", wbtext::kInfoIcon);
-    WarningImg = iconLabel(this, ":/icons/warning.svg", wbtext::kWarningIcon);
-    ErrorImg = iconLabel(this, ":/icons/error.svg", wbtext::kErrorIcon);
-    BitBtn1 = new QPushButton(QString::fromUtf8(wbtext::kOk), this);
+    SearchFailImg = iconLabel(this, ":/icons/searchfail.svg", basetext::kSearchFailedIcon);
+    InfoImg = iconLabel(this, ":/icons/info.svg", basetext::kInfoIcon);
+    WarningImg = iconLabel(this, ":/icons/warning.svg", basetext::kWarningIcon);
+    ErrorImg = iconLabel(this, ":/icons/error.svg", basetext::kErrorIcon);
+    BitBtn1 = new QPushButton(QString::fromUtf8(basetext::kOk), this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(99, 92, 75, 25);
     BitBtn1->setDefault(true);

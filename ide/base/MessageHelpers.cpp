@@ -6,17 +6,14 @@
 
 #include "InfoDialogForm.h"
 #include "QueryDialogForm.h"
-#include "WorkbenchTexts.h"
+#include "BaseTexts.h"
 
 namespace {
 TMessageDialogs* current = nullptr;
 } // namespace
 
-// The icons are compiled into the workbench library; a static library registers them by hand.
-static void initIconResources() { Q_INIT_RESOURCE(icons); }
-
 TMessageDialogs::TMessageDialogs(QWidget* parent)
-    : info_((initIconResources(), new TInfoDialog(parent))), query_(new TQueryDialog(parent))
+    : info_(new TInfoDialog(parent)), query_(new TQueryDialog(parent))
 {
     current = this;
 }
@@ -69,7 +66,7 @@ QString ShortenPath(const QString& text, int n)
 
 QString BrowseForFolder(QWidget* owner)
 {
-    const QString folder = QFileDialog::getExistingDirectory(owner, QString::fromUtf8(wbtext::kSelectFolder), QString(),
+    const QString folder = QFileDialog::getExistingDirectory(owner, QString::fromUtf8(basetext::kSelectFolder), QString(),
                                                              QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return QString();

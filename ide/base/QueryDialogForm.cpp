@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "InfoDialogForm.h"
-#include "WorkbenchTexts.h"
+#include "BaseTexts.h"
 
 namespace {
 constexpr int kButtonY = 104;
@@ -22,7 +22,7 @@ TQueryDialog::TQueryDialog(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(kDesignedWidth, 133);
     setModal(true);
-    Question = new QLabel(QString::fromUtf8(wbtext::kUnknownQuestion), this);
+    Question = new QLabel(QString::fromUtf8(basetext::kUnknownQuestion), this);
     Question->setObjectName("Question");
     Question->setGeometry(QRect(QPoint(56, 4), kQuestionSize));
     Question->setWordWrap(true);
@@ -31,7 +31,7 @@ TQueryDialog::TQueryDialog(QWidget* parent) : QDialog(parent)
     QuestionImg = new QLabel(this);
     QuestionImg->setPixmap(QIcon(":/icons/question.svg").pixmap(32, 32));
     QuestionImg->setGeometry(16, 36, 32, 32);
-    QuestionImg->setAccessibleName(QString::fromUtf8(wbtext::kQuestionIcon));
+    QuestionImg->setAccessibleName(QString::fromUtf8(basetext::kQuestionIcon));
     auto button = [this](const char* name, const char* text, int result) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
         b->setObjectName(name);
@@ -40,9 +40,9 @@ TQueryDialog::TQueryDialog(QWidget* parent) : QDialog(parent)
         connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
         return b;
     };
-    BitBtn1 = button("BitBtn1", wbtext::kYes, kYes);
-    BitBtn2 = button("BitBtn2", wbtext::kNo, kNo);
-    BitBtn3 = button("BitBtn3", wbtext::kCancel, kCancel);
+    BitBtn1 = button("BitBtn1", basetext::kYes, kYes);
+    BitBtn2 = button("BitBtn2", basetext::kNo, kNo);
+    BitBtn3 = button("BitBtn3", basetext::kCancel, kCancel);
 }
 
 void TQueryDialog::Prepare(const QString& question, const QString& caption, bool withCancel)

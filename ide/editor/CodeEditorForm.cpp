@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -23,6 +24,7 @@
 #include "MessageHelpers.h"
 #include "ParserExports.h"
 #include "QtAnsi.h"
+#include "TextFile.h"
 
 namespace {
 constexpr int kMinimumWindowSize = 200;
@@ -263,9 +265,9 @@ void TCodeEditForm::CloseCurrent()
 void TCodeEditForm::loadInto(TEditDataEntry& entry, const QString& name)
 {
     std::vector<std::string> lines;
-    QString error;
-    if (!loadTextLines(name, lines, error))
-        throw EEditorFileError(utf8(edtext::kReadFailed).arg(ShortenPath(name, 50), error));
+    std::string error;
+    if (!loadTextLines(QFile::encodeName(name).toStdString(), lines, error))
+        throw EEditorFileError(utf8(edtext::kReadFailed).arg(ShortenPath(name, 50), QString::fromLocal8Bit(error)));
     expandTabs(lines, settings_.TabLength);
     entry.ReplaceLines(std::move(lines));
 }

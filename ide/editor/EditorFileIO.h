@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include "FileLines.h"
 #include <string>
 #include <vector>
 

@@ -20,9 +20,21 @@
 #include "ParserResults.h"
 #include "ProgInfoDialogForm.h"
 #include "QtAnsi.h"
-#include "WorkbenchTexts.h"
+#include "ToolTexts.h"
+#include "MainWindowTexts.h"
 
 namespace {
+
+// What the engine said when a run ended by a failure no error number covers: the text after the tab
+// of the internal-error line that ends the run's result lines.
+std::string engineFailureText()
+{
+    TStringList lines;
+    PARSER_GETRESULTLINES(lines);
+    const std::string last = lines.count() > 0 ? lines.line(lines.count() - 1) : std::string();
+    const std::size_t tab = last.find('\t');
+    return tab == std::string::npos ? std::string() : last.substr(tab + 1);
+}
 
 std::string bytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
 QString fromBytes(const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); }
@@ -133,7 +145,7 @@ int TAsmCodeEditMainForm::RunAssembler(TASMSpecialInfo& info)
         PARSER_GETSETUPMESSAGE(detail, 1);
         if (!detail.empty())
             message += ": " + fromAnsi(detail);
-        ShowInfo(utf8(wbtext::kSetupFailedCaption), utf8(wbtext::kSetupFailed).arg(message), TInfoDialog::Error);
+        ShowInfo(utf8(mwtext::kSetupFailedCaption), utf8(mwtext::kSetupFailed).arg(message), TInfoDialog::Error);
         return setup;
     }
 
@@ -155,17 +167,19 @@ int TAsmCodeEditMainForm::RunAssembler(TASMSpecialInfo& info)
         stageEditorBuffers(staged);
         const TRunningScope running(*this);
         result = PARSER_ASSEMBLE(bytes(main), app_, 1, &info);
+        if (result == assembleresult::kFailed)
+            failure = utf8(mwtext::kEngineFailed).arg(fromAnsi(engineFailureText()));
     } catch (const EEditorFileError& error) {
         failure = error.message();
     } catch (const std::exception& error) {
-        failure = utf8(wbtext::kEngineFailed).arg(QString::fromLocal8Bit(error.what()));
+        failure = utf8(mwtext::kEngineFailed).arg(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        failure = utf8(wbtext::kEngineFailed).arg(QString());
+        failure = utf8(mwtext::kEngineFailed).arg(QString());
     }
     restoreStagedFiles(staged);
     if (!failure.isEmpty()) {
         PARSER_CLEAR();
-        ShowInfo(utf8(wbtext::kSetupFailedCaption), failure, TInfoDialog::Error);
+        ShowInfo(utf8(mwtext::kSetupFailedCaption), failure, TInfoDialog::Error);
         return 1;
     }
 
@@ -196,7 +210,7 @@ void TAsmCodeEditMainForm::assembleCommand(bool checkOnly, bool start)
         try {
             editor_->OpenFile(base + ".LST", false, TCodeEditForm::kReload);
         } catch (const EEditorFileError& failure) {
-            showFileError(utf8(wbtext::kOpenTitle), failure.message());
+            showFileError(utf8(mwtext::kOpenTitle), failure.message());
         }
         if (current >= 0 && current < editor_->TabCount())
             editor_->SelectTab(current);
@@ -206,19 +220,19 @@ void TAsmCodeEditMainForm::assembleCommand(bool checkOnly, bool start)
 
     QString status;
     if (lastRun_.ErrorsReported > 0)
-        status = utf8(wbtext::kStatusErrors);
+        status = utf8(mwtext::kStatusErrors);
     else if (checkOnly)
-        status = utf8(wbtext::kStatusChecked);
+        status = utf8(mwtext::kStatusChecked);
     else if (!start)
-        status = utf8(wbtext::kStatusAssembled);
+        status = utf8(mwtext::kStatusAssembled);
     else
-        status = utf8(wbtext::kStatusNotStarted);
+        status = utf8(mwtext::kStatusNotStarted);
     if (start && lastRun_.ErrorsReported == 0 && SuccessFlag) {
         try {
             if (StartEpromEmulator(settings_.EpromEmulator, library, base))
-                status = utf8(wbtext::kStatusStarted);
+                status = utf8(mwtext::kStatusStarted);
         } catch (const std::out_of_range&) {
-            ShowInfo(utf8(wbtext::kRunCaption), utf8(wbtext::kBackendNotInstalled).arg(library), TInfoDialog::Error);
+            ShowInfo(utf8(tooltext::kRunCaption), utf8(mwtext::kBackendNotInstalled).arg(library), TInfoDialog::Error);
         }
     }
     infoForm().Fill(lastRun_, checkOnly, status);
@@ -245,7 +259,7 @@ void TAsmCodeEditMainForm::ActionFindAddressExecute()
     RunAssembler(info);
     TFoundLocation location;
     if (!parseFoundLocation(info.FoundLocation, location)) {
-        ShowInfo(utf8(wbtext::kFindAddressCaption), utf8(wbtext::kAddressNotFound), TInfoDialog::Warning);
+        ShowInfo(utf8(tooltext::kFindAddressCaption), utf8(mwtext::kAddressNotFound), TInfoDialog::Warning);
         return;
     }
     editor_->ShowFileLine(fromBytes(location.file), location.line);

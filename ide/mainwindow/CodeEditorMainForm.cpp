@@ -25,7 +25,7 @@
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
 #include "QtAnsi.h"
-#include "WorkbenchTexts.h"
+#include "MainWindowTexts.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
     : settings_(settings), app_(app), project_(std::make_unique<TProject>(settings))
 {
     setObjectName("TAsmCodeEditMainForm");
-    setAccessibleName(utf8(wbtext::kApplicationTitle));
+    setAccessibleName(utf8(mwtext::kApplicationTitle));
     setAcceptDrops(true);
     setMinimumWidth(kMinimumBarWidth);
     editor_ = std::make_unique<TCodeEditForm>(settings_, app_);
@@ -78,16 +78,16 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
     connectEditor();
     connectActions();
     chooseOpenFile = [this](const QString& folder) {
-        return QFileDialog::getOpenFileName(this, utf8(wbtext::kOpenTitle), folder, utf8(wbtext::kOpenFilter));
+        return QFileDialog::getOpenFileName(this, utf8(mwtext::kOpenTitle), folder, utf8(mwtext::kOpenFilter));
     };
     chooseSaveFile = [this](const QString& title, const QString& folder, const QString& name) {
-        return QFileDialog::getSaveFileName(this, title, proposal(folder, name), utf8(wbtext::kSaveFilter));
+        return QFileDialog::getSaveFileName(this, title, proposal(folder, name), utf8(mwtext::kSaveFilter));
     };
     chooseOpenProject = [this](const QString& folder) {
-        return QFileDialog::getOpenFileName(this, utf8(wbtext::kProjectOpenTitle), folder, utf8(wbtext::kProjectFilter));
+        return QFileDialog::getOpenFileName(this, utf8(mwtext::kProjectOpenTitle), folder, utf8(mwtext::kProjectFilter));
     };
     chooseSaveProject = [this](const QString& title, const QString& folder, const QString& name) {
-        return QFileDialog::getSaveFileName(this, title, proposal(folder, name), utf8(wbtext::kProjectFilter));
+        return QFileDialog::getSaveFileName(this, title, proposal(folder, name), utf8(mwtext::kProjectFilter));
     };
     move(settings_.Left, settings_.Top);
     resize(std::max(settings_.Width, kMinimumBarWidth), height());
@@ -144,7 +144,7 @@ void TAsmCodeEditMainForm::createMenus()
                 menu->addSeparator();
         }
     };
-    fileMenu_ = menuBar()->addMenu(utf8(wbtext::kMenuFile));
+    fileMenu_ = menuBar()->addMenu(utf8(mwtext::kMenuFile));
     add(fileMenu_, {"ActionFileNew", "ActionFileNewText", "ActionFileNewProject", "ActionFileOpen", "ActionFileProjectOpen",
                     "ActionFileSave", "ActionFileSaveAs", "ActionFileSaveProject", "ActionFileSaveProjectAs",
                     "ActionFileSaveAll", "ActionFileClose", nullptr, "ActionFilePrint", "ActionFilePrintSetup", nullptr,
@@ -152,16 +152,16 @@ void TAsmCodeEditMainForm::createMenus()
     historySeparator_ = fileMenu_->addSeparator();
     connect(fileMenu_, &QMenu::aboutToShow, this, [this] { rebuildHistoryMenu(); });
 
-    add(menuBar()->addMenu(utf8(wbtext::kMenuEdit)),
+    add(menuBar()->addMenu(utf8(mwtext::kMenuEdit)),
         {"ActionEditUndo", "ActionEditCut", "ActionEditCopy", "ActionEditPaste", "ActionEditClear", nullptr,
          "ActionEditSelectAll", nullptr, "ActionEditIndent", "ActionEditUnIndent", "ActionEditANSI2OEM",
          "ActionEditOEM2ANSI"});
-    add(menuBar()->addMenu(utf8(wbtext::kMenuFind)),
+    add(menuBar()->addMenu(utf8(mwtext::kMenuFind)),
         {"ActionFindSearch", "ActionFindReplace", "ActionFindNext", nullptr, "ActionFindNextError", "ActionFindAddress",
          nullptr, "ActionFindLine"});
 
-    viewMenu_ = menuBar()->addMenu(utf8(wbtext::kMenuView));
-    viewEditor_ = viewMenu_->addAction(utf8(wbtext::kViewEditor));
+    viewMenu_ = menuBar()->addMenu(utf8(mwtext::kMenuView));
+    viewEditor_ = viewMenu_->addAction(utf8(mwtext::kViewEditor));
     viewEditor_->setObjectName("Editorfenster1");
     viewEditor_->setCheckable(true);
     connect(viewEditor_, &QAction::triggered, this, [this] {
@@ -171,12 +171,12 @@ void TAsmCodeEditMainForm::createMenus()
             ArrangeEditorWindow();
         updateViewMenu();
     });
-    viewHelp_ = viewMenu_->addAction(utf8(wbtext::kViewHelp));
+    viewHelp_ = viewMenu_->addAction(utf8(mwtext::kViewHelp));
     viewHelp_->setObjectName("Syntaxhilfefenster1");
     viewHelp_->setEnabled(false); // the syntax help window comes with its Part
     viewMenu_->addSeparator();
     for (int i = 0; i < 5; ++i) {
-        viewToolBars_[i] = viewMenu_->addAction(utf8(wbtext::kViewToolBars[i]));
+        viewToolBars_[i] = viewMenu_->addAction(utf8(mwtext::kViewToolBars[i]));
         viewToolBars_[i]->setCheckable(true);
         connect(viewToolBars_[i], &QAction::triggered, this, [this, i](bool on) {
             toolBars_[i]->setVisible(on);
@@ -185,17 +185,17 @@ void TAsmCodeEditMainForm::createMenus()
     }
     connect(viewMenu_, &QMenu::aboutToShow, this, [this] { updateViewMenu(); });
 
-    projectMenu_ = menuBar()->addMenu(utf8(wbtext::kMenuProject));
+    projectMenu_ = menuBar()->addMenu(utf8(mwtext::kMenuProject));
     add(projectMenu_, {"ActionProjectFileManagement", "ActionProjectAddFile", "ActionProjectAssemblerOptions", nullptr});
-    projectFilesMenu_ = projectMenu_->addMenu(utf8(wbtext::kProjectFilesMenu));
+    projectFilesMenu_ = projectMenu_->addMenu(utf8(mwtext::kProjectFilesMenu));
     connect(projectMenu_, &QMenu::aboutToShow, this, [this] { rebuildProjectFilesMenu(); });
 
-    add(menuBar()->addMenu(utf8(wbtext::kMenuAssembler)),
+    add(menuBar()->addMenu(utf8(mwtext::kMenuAssembler)),
         {"ActionAssemblerAssemble", "ActionAssemblerRun", "ActionAssemblerSyntaxCheck", nullptr, "ActionAssemblerInfo"});
-    add(menuBar()->addMenu(utf8(wbtext::kMenuOptions)),
+    add(menuBar()->addMenu(utf8(mwtext::kMenuOptions)),
         {"ActionOptionsEnvironment", "ActionOptionsEPROMEmulator", nullptr, "ActionOptionsASMDefaults",
          "ActionOptionsASMDefSearchPath"});
-    add(menuBar()->addMenu(utf8(wbtext::kMenuHelp)),
+    add(menuBar()->addMenu(utf8(mwtext::kMenuHelp)),
         {"ActionHelpContents", "ActionHelpReference", "ActionHelpProcessorRef", "ActionHelpKeyword", "ActionHelpSyntax",
          nullptr, "ActionHelpInfo"});
     // When a menu closes, the editor comes forward again: the text is where the user works.
@@ -237,7 +237,7 @@ void TAsmCodeEditMainForm::connectEditor()
     };
     editor_->projectContains = [this](const QString& path) { return project_->Contains(path); };
     editor_->chooseFileToOpen = [this](const QString& preset) {
-        return QFileDialog::getOpenFileName(editor_.get(), utf8(wbtext::kOpenTitle), preset, utf8(wbtext::kOpenFilter));
+        return QFileDialog::getOpenFileName(editor_.get(), utf8(mwtext::kOpenTitle), preset, utf8(mwtext::kOpenFilter));
     };
     editor_->assemblyRunning = [this] { return AssemblyRunning; };
     editor_->onOpenPath = [this](const QString& path) { OpenPath(path); };
@@ -389,7 +389,7 @@ void TAsmCodeEditMainForm::UpdateActionStates()
     updateViewMenu();
 }
 
-void TAsmCodeEditMainForm::UpdateCaption() { setWindowTitle(utf8(wbtext::kCaption).arg(project_->Name())); }
+void TAsmCodeEditMainForm::UpdateCaption() { setWindowTitle(utf8(mwtext::kCaption).arg(project_->Name())); }
 
 void TAsmCodeEditMainForm::bringEditorForward()
 {
@@ -503,7 +503,7 @@ bool TAsmCodeEditMainForm::ApplyCommandLine(const QStringList& arguments, const 
         ActionAssemblerRunExecute();
         return SuccessFlag;
     case TBatch::Print:
-        notAvailable(wbtext::kPrintCaption);
+        notAvailable(mwtext::kPrintCaption);
         break;
     case TBatch::None:
         break;
@@ -514,7 +514,7 @@ bool TAsmCodeEditMainForm::ApplyCommandLine(const QStringList& arguments, const 
 void TAsmCodeEditMainForm::notAvailable(const char* caption)
 {
     SuccessFlag = false;
-    ShowInfo(utf8(caption), utf8(wbtext::kNotAvailable), TInfoDialog::Warning);
+    ShowInfo(utf8(caption), utf8(mwtext::kNotAvailable), TInfoDialog::Warning);
 }
 
 void TAsmCodeEditMainForm::ReopenOnStart()

@@ -19,8 +19,8 @@
 #include "QtAnsi.h"
 #include "QueryDialogForm.h"
 #include "SearchPathDialogForm.h"
-#include "SettingsTexts.h"
-#include "WorkbenchTexts.h"
+#include "ProjectTexts.h"
+#include "MainWindowTexts.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ bool TAsmCodeEditMainForm::saveEditorFile(const QString& name)
 {
     QString target = name;
     if (name.contains('*')) {
-        target = chooseSaveFile(utf8(wbtext::kSaveTitle), settings_.FileSavePath, name.left(name.indexOf('*')));
+        target = chooseSaveFile(utf8(mwtext::kSaveTitle), settings_.FileSavePath, name.left(name.indexOf('*')));
         if (target.isEmpty())
             return false;
         settings_.FileSavePath = folderOf(target);
@@ -69,7 +69,7 @@ bool TAsmCodeEditMainForm::writeEditorFile(const QString& name, const QString& t
     try {
         editor_->SaveNamed(name, target);
     } catch (const EEditorFileError& failure) {
-        showFileError(utf8(wbtext::kSaveTitle), failure.message());
+        showFileError(utf8(mwtext::kSaveTitle), failure.message());
         return false;
     }
     return true;
@@ -81,7 +81,7 @@ bool TAsmCodeEditMainForm::writeProject(const QString& path)
     try {
         project_->Save(path);
     } catch (const EProjectError& failure) {
-        showFileError(utf8(wbtext::kProjectSaveTitle), failure.message());
+        showFileError(utf8(mwtext::kProjectSaveTitle), failure.message());
         return false;
     }
     UpdateCaption();
@@ -103,8 +103,8 @@ bool TAsmCodeEditMainForm::SaveAllEditorFiles()
 
 QString TAsmCodeEditMainForm::projectQuestion() const
 {
-    const QString name = project_->Path.isEmpty() ? utf8(settext::kUnnamed) : fileNameOf(project_->Path);
-    return utf8(wbtext::kProjectChangedQuestion).arg(name);
+    const QString name = project_->Path.isEmpty() ? utf8(projtext::kUnnamed) : fileNameOf(project_->Path);
+    return utf8(mwtext::kProjectChangedQuestion).arg(name);
 }
 
 bool TAsmCodeEditMainForm::CloseProject()
@@ -113,8 +113,8 @@ bool TAsmCodeEditMainForm::CloseProject()
         const QString path = project_->FileName(i);
         if (!editor_->IsModifiedFile(path))
             continue;
-        const int answer = AskYesNoCancel(utf8(wbtext::kFileChangedQuestion).arg(fileNameOf(path)),
-                                          utf8(wbtext::kCloseProjectCaption));
+        const int answer = AskYesNoCancel(utf8(mwtext::kFileChangedQuestion).arg(fileNameOf(path)),
+                                          utf8(mwtext::kCloseProjectCaption));
         if (answer == TQueryDialog::kCancel)
             return false;
         if (answer == TQueryDialog::kYes && !saveEditorFile(path))
@@ -124,7 +124,7 @@ bool TAsmCodeEditMainForm::CloseProject()
         editor_->CloseNamed(project_->FileName(i));
 
     if (project_->Modified) {
-        const int answer = AskYesNoCancel(projectQuestion(), utf8(wbtext::kCloseProjectCaption));
+        const int answer = AskYesNoCancel(projectQuestion(), utf8(mwtext::kCloseProjectCaption));
         if (answer == TQueryDialog::kCancel)
             return false;
         if (answer == TQueryDialog::kYes && !saveProject())
@@ -148,15 +148,15 @@ bool TAsmCodeEditMainForm::LoadProject(const QString& path)
     editor_->ProjectChanged();
     UpdateCaption();
     if (result == TProject::TLoadResult::Failed) {
-        ShowInfo(utf8(wbtext::kProjectOpenTitle), message, TInfoDialog::Error);
+        ShowInfo(utf8(mwtext::kProjectOpenTitle), message, TInfoDialog::Error);
         return false;
     }
     if (result == TProject::TLoadResult::NoVersion)
-        ShowInfo(utf8(wbtext::kProjectOpenTitle), message, TInfoDialog::Warning);
+        ShowInfo(utf8(mwtext::kProjectOpenTitle), message, TInfoDialog::Warning);
     // A project from another machine may name files that are not here: say which.
     const QStringList missing = project_->MissingFiles();
     if (!missing.isEmpty())
-        ShowInfo(utf8(wbtext::kProjectOpenTitle), utf8(wbtext::kMissingMembers).arg(missing.join('\r')),
+        ShowInfo(utf8(mwtext::kProjectOpenTitle), utf8(mwtext::kMissingMembers).arg(missing.join('\r')),
                  TInfoDialog::Warning);
     return true;
 }
@@ -168,7 +168,7 @@ bool TAsmCodeEditMainForm::openFile(const QString& path)
     try {
         editor_->OpenFile(path, isAsm(path), TCodeEditForm::kAskReload);
     } catch (const EEditorFileError& failure) {
-        showFileError(utf8(wbtext::kOpenTitle), failure.message());
+        showFileError(utf8(mwtext::kOpenTitle), failure.message());
         return false;
     }
     return true;
@@ -259,8 +259,8 @@ bool TAsmCodeEditMainForm::saveProject()
 {
     if (!project_->Path.isEmpty())
         return writeProject(project_->Path);
-    const QString path = chooseSaveProject(utf8(wbtext::kProjectSaveTitle), settings_.ProjectSavePath,
-                                           utf8(wbtext::kNoNameProject));
+    const QString path = chooseSaveProject(utf8(mwtext::kProjectSaveTitle), settings_.ProjectSavePath,
+                                           utf8(mwtext::kNoNameProject));
     if (path.isEmpty())
         return false;
     settings_.ProjectSavePath = folderOf(path);
@@ -274,8 +274,8 @@ void TAsmCodeEditMainForm::ActionFileSaveProjectAsExecute()
     if (AssemblyRunning)
         return;
     const QString path =
-        chooseSaveProject(utf8(wbtext::kProjectSaveAsTitle), settings_.ProjectSavePath,
-                          project_->Path.isEmpty() ? utf8(wbtext::kNoNameProject) : project_->Path);
+        chooseSaveProject(utf8(mwtext::kProjectSaveAsTitle), settings_.ProjectSavePath,
+                          project_->Path.isEmpty() ? utf8(mwtext::kNoNameProject) : project_->Path);
     if (path.isEmpty())
         return;
     settings_.ProjectSavePath = folderOf(path);
@@ -393,7 +393,7 @@ void TAsmCodeEditMainForm::ActionFileSaveAsExecute()
     if (AssemblyRunning || !editor_->Current())
         return;
     const QString name = editor_->CurrentFileName();
-    const QString target = chooseSaveFile(utf8(wbtext::kSaveAsTitle), QString(), QString(name).remove('*'));
+    const QString target = chooseSaveFile(utf8(mwtext::kSaveAsTitle), QString(), QString(name).remove('*'));
     if (target.isEmpty())
         return;
     settings_.FileSavePath = folderOf(target);
@@ -417,8 +417,8 @@ void TAsmCodeEditMainForm::ActionFileCloseExecute()
         return;
     const QString name = editor_->CurrentFileName();
     if (editor_->CurrentModified()) {
-        const int answer = AskYesNoCancel(utf8(wbtext::kCloseFileQuestion).arg(fileNameOf(name)),
-                                          utf8(wbtext::kCloseFileCaption));
+        const int answer = AskYesNoCancel(utf8(mwtext::kCloseFileQuestion).arg(fileNameOf(name)),
+                                          utf8(mwtext::kCloseFileCaption));
         if (answer == TQueryDialog::kCancel)
             return;
         if (answer == TQueryDialog::kYes && !saveEditorFile(name))
@@ -449,7 +449,7 @@ void TAsmCodeEditMainForm::FileHistoryClick(int tag)
         return;
     if (settings_.FileHistory.SlotKind(tag - 1) == TFileHistory::TKind::Project) {
         if (!QFileInfo(path).isFile()) {
-            ShowInfo(utf8(wbtext::kReopenProjectCaption), utf8(wbtext::kReopenProjectGone).arg(path),
+            ShowInfo(utf8(mwtext::kReopenProjectCaption), utf8(mwtext::kReopenProjectGone).arg(path),
                      TInfoDialog::Error);
             return;
         }
@@ -458,7 +458,7 @@ void TAsmCodeEditMainForm::FileHistoryClick(int tag)
         return;
     }
     if (!QFileInfo::exists(path) &&
-        AskYesNo(utf8(wbtext::kReopenFileGone).arg(path), utf8(wbtext::kReopenFileCaption)) != TQueryDialog::kYes)
+        AskYesNo(utf8(mwtext::kReopenFileGone).arg(path), utf8(mwtext::kReopenFileCaption)) != TQueryDialog::kYes)
         return;
     AddToShellRecent(path);
     if (!openFile(path)) // a missing file opens empty
@@ -502,7 +502,7 @@ bool TAsmCodeEditMainForm::exitQuery()
         const QString name = editor_->CurrentFileName();
         if (editor_->CurrentModified()) {
             const int answer =
-                AskYesNoCancel(utf8(wbtext::kFileChangedQuestion).arg(name), utf8(wbtext::kExitCaption));
+                AskYesNoCancel(utf8(mwtext::kFileChangedQuestion).arg(name), utf8(mwtext::kExitCaption));
             if (answer == TQueryDialog::kCancel)
                 return false;
             if (answer == TQueryDialog::kYes && !saveEditorFile(name))
@@ -511,7 +511,7 @@ bool TAsmCodeEditMainForm::exitQuery()
         editor_->CloseCurrent();
     }
     if (project_->Modified) {
-        const int answer = AskYesNoCancel(projectQuestion(), utf8(wbtext::kExitCaption));
+        const int answer = AskYesNoCancel(projectQuestion(), utf8(mwtext::kExitCaption));
         if (answer == TQueryDialog::kCancel)
             return false;
         if (answer == TQueryDialog::kYes && !saveProject())

@@ -15,7 +15,7 @@
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
 #include "SingleInstance.h"
-#include "WorkbenchTexts.h"
+#include "MainWindowTexts.h"
 
 namespace {
 
@@ -62,6 +62,7 @@ int main(int argc, char** argv)
 {
     choosePlatform();
     QApplication app(argc, argv);
+    Q_INIT_RESOURCE(icons); // the icons are linked in from a static library
     QApplication::setApplicationName("orbil");
     QGuiApplication::setDesktopFileName("orbil");
     registerFontSubstitutions();
@@ -108,8 +109,8 @@ int main(int argc, char** argv)
             result = QApplication::exec();
         mainForm.close();
         if (!settings.Save())
-            ShowInfo(QString::fromUtf8(wbtext::kSettingsCaption),
-                     QString::fromUtf8(wbtext::kSettingsNotSaved)
+            ShowInfo(QString::fromUtf8(mwtext::kSettingsCaption),
+                     QString::fromUtf8(mwtext::kSettingsNotSaved)
                          .arg(QString::fromStdString(settings.Path()), settings.lastError()),
                      TInfoDialog::Warning);
     }

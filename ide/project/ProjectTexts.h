@@ -1,7 +1,8 @@
-// Every text the settings and project units show of their own (UTF-8).
+// Every text the project units show of their own (UTF-8): the project file, the project and search
+// path dialogs.
 #pragma once
 
-namespace settext {
+namespace projtext {
 inline constexpr const char* kUnnamed = "Unbenannt";
 inline constexpr const char* kProjectNoVersion =
     "Die Projektdatei «%1» enthielt keine Versionsinformationen. Bitte tragen Sie diese in der Dateiverwaltung nach!";
@@ -36,4 +37,4 @@ inline constexpr const char* kSearchPathCaption = "Standard-Suchpfad bearbeiten"
 inline constexpr const char* kSearchPathLabel = "&Suchpfad";
 inline constexpr const char* kSearchPathHint = "Suchpfad für INCLUDE-Dateien ohne explizite Pfadangabe";
 inline constexpr const char* kBrowseDefault = "&Durchsuchen...";
-} // namespace settext
+} // namespace projtext

@@ -20,7 +20,7 @@
 #include "DialogButtons.h"
 #include "MessageHelpers.h"
 #include "QtAnsi.h"
-#include "SettingsTexts.h"
+#include "ProjectTexts.h"
 
 namespace {
 
@@ -65,11 +65,11 @@ TProjektForm::TProjektForm(QWidget* parent) : QDialog(parent)
     setObjectName("ProjektForm");
     setModal(true);
 
-    auto* sources = new QGroupBox(utf8(settext::kSourcesGroup), this);
+    auto* sources = new QGroupBox(utf8(projtext::kSourcesGroup), this);
     FileList = new QListWidget(sources);
     FileList->setObjectName("FileListBox");
-    FileList->setAccessibleName(utf8(settext::kSourcesGroup));
-    FileList->setToolTip(utf8(settext::kSourcesHint));
+    FileList->setAccessibleName(utf8(projtext::kSourcesGroup));
+    FileList->setToolTip(utf8(projtext::kSourcesHint));
     FileList->setItemDelegate(new TMemberDelegate(FileList));
     FileList->setMinimumWidth(360);
     FileList->setUniformItemSizes(true);
@@ -79,10 +79,10 @@ TProjektForm::TProjektForm(QWidget* parent) : QDialog(parent)
         b->setAccessibleName(utf8(caption).remove('&').remove("..."));
         return b;
     };
-    AddButton = button(sources, settext::kAddButton, "AddButton");
-    RemoveButton = button(sources, settext::kRemoveButton, "RemoveButton");
-    MainButton = button(sources, settext::kMainFileButton, "MainButton");
-    OpenButton = button(sources, settext::kOpenInEditorButton, "OpenButton");
+    AddButton = button(sources, projtext::kAddButton, "AddButton");
+    RemoveButton = button(sources, projtext::kRemoveButton, "RemoveButton");
+    MainButton = button(sources, projtext::kMainFileButton, "MainButton");
+    OpenButton = button(sources, projtext::kOpenInEditorButton, "OpenButton");
     auto* sourceButtons = new QVBoxLayout;
     for (QPushButton* b : {AddButton, RemoveButton, MainButton, OpenButton})
         sourceButtons->addWidget(b);
@@ -91,23 +91,23 @@ TProjektForm::TProjektForm(QWidget* parent) : QDialog(parent)
     sourceLayout->addWidget(FileList, 1);
     sourceLayout->addLayout(sourceButtons);
 
-    auto* mainGroup = new QGroupBox(utf8(settext::kMainFileGroup), this);
+    auto* mainGroup = new QGroupBox(utf8(projtext::kMainFileGroup), this);
     MainFileLabel = new QLabel(mainGroup);
     MainFileLabel->setObjectName("MainFileLabel");
     MainFileLabel->setTextFormat(Qt::PlainText);
-    MainFileLabel->setAccessibleName(utf8(settext::kMainFileGroup));
+    MainFileLabel->setAccessibleName(utf8(projtext::kMainFileGroup));
     (new QVBoxLayout(mainGroup))->addWidget(MainFileLabel);
 
-    auto* pathGroup = new QGroupBox(utf8(settext::kSearchPathGroup), this);
+    auto* pathGroup = new QGroupBox(utf8(projtext::kSearchPathGroup), this);
     SearchPathEdit = new QLineEdit(pathGroup);
     SearchPathEdit->setObjectName("SearchPathEdit");
-    SearchPathEdit->setAccessibleName(utf8(settext::kSearchPathGroup).remove('&'));
-    BrowseButton = button(pathGroup, settext::kBrowseProject, "BrowseButton");
+    SearchPathEdit->setAccessibleName(utf8(projtext::kSearchPathGroup).remove('&'));
+    BrowseButton = button(pathGroup, projtext::kBrowseProject, "BrowseButton");
     auto* pathLayout = new QHBoxLayout(pathGroup);
     pathLayout->addWidget(SearchPathEdit, 1);
     pathLayout->addWidget(BrowseButton);
 
-    auto* versionGroup = new QGroupBox(utf8(settext::kVersionGroup), this);
+    auto* versionGroup = new QGroupBox(utf8(projtext::kVersionGroup), this);
     auto spin = [versionGroup](int maximum, const char* name, const char* caption) {
         auto* s = new QSpinBox(versionGroup);
         s->setRange(0, maximum);
@@ -115,16 +115,16 @@ TProjektForm::TProjektForm(QWidget* parent) : QDialog(parent)
         s->setAccessibleName(utf8(caption).remove('&'));
         return s;
     };
-    MajorEdit = spin(255, "MajorEdit", settext::kMajorVersion);
-    MinorEdit = spin(255, "MinorEdit", settext::kMinorVersion);
-    BuildEdit = spin(INT_MAX, "BuildEdit", settext::kBuildNumber);
-    AutoIncrementBox = new QCheckBox(utf8(settext::kAutoIncrement), versionGroup);
+    MajorEdit = spin(255, "MajorEdit", projtext::kMajorVersion);
+    MinorEdit = spin(255, "MinorEdit", projtext::kMinorVersion);
+    BuildEdit = spin(INT_MAX, "BuildEdit", projtext::kBuildNumber);
+    AutoIncrementBox = new QCheckBox(utf8(projtext::kAutoIncrement), versionGroup);
     AutoIncrementBox->setObjectName("AutoIncrementBox");
-    AutoIncrementBox->setAccessibleName(utf8(settext::kAutoIncrement).remove('&'));
+    AutoIncrementBox->setAccessibleName(utf8(projtext::kAutoIncrement).remove('&'));
     auto* versionLayout = new QGridLayout(versionGroup);
     int column = 0;
-    for (auto [edit, caption] : {std::pair{MajorEdit, settext::kMajorVersion}, std::pair{MinorEdit, settext::kMinorVersion},
-                                 std::pair{BuildEdit, settext::kBuildNumber}}) {
+    for (auto [edit, caption] : {std::pair{MajorEdit, projtext::kMajorVersion}, std::pair{MinorEdit, projtext::kMinorVersion},
+                                 std::pair{BuildEdit, projtext::kBuildNumber}}) {
         auto* label = new QLabel(utf8(caption), versionGroup);
         label->setBuddy(edit);
         versionLayout->addWidget(label, 0, column);
@@ -144,7 +144,7 @@ TProjektForm::TProjektForm(QWidget* parent) : QDialog(parent)
     resize(560, 480);
 
     chooseFilesToAdd = [this](const QString& folder) {
-        return QFileDialog::getOpenFileNames(this, utf8(settext::kAddFilesTitle), folder, utf8(settext::kAddFilesFilter));
+        return QFileDialog::getOpenFileNames(this, utf8(projtext::kAddFilesTitle), folder, utf8(projtext::kAddFilesFilter));
     };
     chooseFolder = [this] { return BrowseForFolder(this); };
 
@@ -185,8 +185,8 @@ void TProjektForm::SetProject(const TProject& project)
     project_ = project;
     lastAddFolder_.clear();
     filling_ = true;
-    setWindowTitle(utf8(settext::kProjectFormCaption)
-                       .arg(project_->Path.isEmpty() ? utf8(settext::kUnnamed) : project_->Path));
+    setWindowTitle(utf8(projtext::kProjectFormCaption)
+                       .arg(project_->Path.isEmpty() ? utf8(projtext::kUnnamed) : project_->Path));
     FileList->clear();
     for (int i = 0; i < project_->Count(); ++i)
         FileList->addItem(project_->FileName(i));
@@ -276,6 +276,6 @@ void TProjektForm::updateButtons()
 void TProjektForm::showMainFile()
 {
     const QString main = project_->MainFileName();
-    MainFileLabel->setText(main.isEmpty() ? utf8(settext::kNoMainFile) : main);
+    MainFileLabel->setText(main.isEmpty() ? utf8(projtext::kNoMainFile) : main);
     MainFileLabel->setToolTip(main);
 }

@@ -2,15 +2,16 @@
 #include "Projektverwaltung.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
-#include "FileLines.h"
 #include "GlobalOptionsUnit.h"
 #include "MessageHelpers.h"
 #include "OptionString.h"
 #include "OutputFile.h"
 #include "SettingsText.h"
-#include "SettingsTexts.h"
+#include "ProjectTexts.h"
+#include "TextFile.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ QString TProject::Name() const
     const int dot = name.lastIndexOf('.');
     if (dot >= 0)
         name.truncate(dot);
-    return name.isEmpty() ? QString::fromUtf8(settext::kUnnamed) : name;
+    return name.isEmpty() ? QString::fromUtf8(projtext::kUnnamed) : name;
 }
 
 QStringList TProject::MissingFiles() const
@@ -146,7 +147,7 @@ void TProject::Save(const QString& path)
             return;
         }
     }
-    throw EProjectError(QString::fromUtf8(settext::kProjectNotWritten)
+    throw EProjectError(QString::fromUtf8(projtext::kProjectNotWritten)
                             .arg(ShortenPath(path, 40), QString::fromStdString(out.error())));
 }
 
@@ -156,13 +157,17 @@ TProject::TLoadResult TProject::Load(const QString& path, QString& message)
     QString error;
     auto number = [&](std::size_t index, int& value) {
         if (index >= lines.size() || !options::intValue(lines[index], value)) {
-            error = QString::fromUtf8(settext::kNotANumber).arg(index + 1);
+            error = QString::fromUtf8(projtext::kNotANumber).arg(index + 1);
             return false;
         }
         return true;
     };
     int main = -1, count = 0;
-    bool ok = loadTextLines(path, lines, error) && lines.size() >= 6 && number(4, main) && number(5, count) && count >= 0 &&
+    std::string readError;
+    const bool read = loadTextLines(QFile::encodeName(path).toStdString(), lines, readError);
+    if (!read)
+        error = QString::fromLocal8Bit(readError);
+    bool ok = read && lines.size() >= 6 && number(4, main) && number(5, count) && count >= 0 &&
               lines.size() >= 6 + static_cast<std::size_t>(count);
     if (ok) {
         ASMOptions = decodeSettingsText(lines[0]);
@@ -183,7 +188,7 @@ TProject::TLoadResult TProject::Load(const QString& path, QString& message)
         Modified = false;
         Path = path;
         if (atEnd) {
-            message = QString::fromUtf8(settext::kProjectNoVersion).arg(ShortenPath(path, 40));
+            message = QString::fromUtf8(projtext::kProjectNoVersion).arg(ShortenPath(path, 40));
             return TLoadResult::NoVersion;
         }
         int major = 0, minor = 0, build = 0, increment = 0;
@@ -195,9 +200,9 @@ TProject::TLoadResult TProject::Load(const QString& path, QString& message)
             return TLoadResult::Loaded;
         }
     } else if (error.isEmpty()) {
-        error = QString::fromUtf8(settext::kTooShort);
+        error = QString::fromUtf8(projtext::kTooShort);
     }
-    message = QString::fromUtf8(settext::kProjectDamaged).arg(ShortenPath(path, 40), error);
+    message = QString::fromUtf8(projtext::kProjectDamaged).arg(ShortenPath(path, 40), error);
     Files.clear();
     MainFile = -1;
     Modified = false;

@@ -12,23 +12,23 @@
 #include "MessageHelpers.h"
 #include "Projektverwaltung.h"
 #include "QtAnsi.h"
-#include "SettingsTexts.h"
+#include "ProjectTexts.h"
 
 TSearchPathDialog::TSearchPathDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("SearchPathDialog");
     setModal(true);
-    setWindowTitle(utf8(settext::kSearchPathCaption));
-    auto* label = new QLabel(utf8(settext::kSearchPathLabel), this);
+    setWindowTitle(utf8(projtext::kSearchPathCaption));
+    auto* label = new QLabel(utf8(projtext::kSearchPathLabel), this);
     SearchPathEdit = new QLineEdit(this);
     SearchPathEdit->setObjectName("SearchPathEdit");
-    SearchPathEdit->setToolTip(utf8(settext::kSearchPathHint));
-    SearchPathEdit->setAccessibleName(utf8(settext::kSearchPathLabel).remove('&'));
+    SearchPathEdit->setToolTip(utf8(projtext::kSearchPathHint));
+    SearchPathEdit->setAccessibleName(utf8(projtext::kSearchPathLabel).remove('&'));
     SearchPathEdit->setMinimumWidth(360);
     label->setBuddy(SearchPathEdit);
-    BrowseButton = new QPushButton(utf8(settext::kBrowseDefault), this);
+    BrowseButton = new QPushButton(utf8(projtext::kBrowseDefault), this);
     BrowseButton->setObjectName("BrowseButton");
-    BrowseButton->setAccessibleName(utf8(settext::kBrowseDefault).remove('&').remove("..."));
+    BrowseButton->setAccessibleName(utf8(projtext::kBrowseDefault).remove('&').remove("..."));
     const TDialogButtons buttons = OkCancelButtons(this, false);
     connect(buttons.box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(BrowseButton, &QPushButton::clicked, this, [this] { BrowseClick(); });

@@ -11,7 +11,8 @@
 
 #include "MessageHelpers.h"
 #include "QtAnsi.h"
-#include "WorkbenchTexts.h"
+#include "BaseTexts.h"
+#include "ToolTexts.h"
 
 namespace {
 
@@ -50,19 +51,19 @@ TASMInfoForm::TASMInfoForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName("ASMInfoForm");
     setModal(true);
-    setWindowTitle(utf8(wbtext::kAsmInfoCaption));
-    setAccessibleName(utf8(wbtext::kAsmInfoCaption));
+    setWindowTitle(utf8(tooltext::kAsmInfoCaption));
+    setAccessibleName(utf8(tooltext::kAsmInfoCaption));
 
-    auto* fileGroup = new QGroupBox(utf8(wbtext::kAsmInfoFileGroup), this);
-    OutputLabel = valueLabel(fileGroup, "OutputLabel", utf8(wbtext::kAsmInfoFileGroup));
-    VersionLabel = valueLabel(fileGroup, "VersionLabel", utf8(wbtext::kAsmInfoVersionName));
+    auto* fileGroup = new QGroupBox(utf8(tooltext::kAsmInfoFileGroup), this);
+    OutputLabel = valueLabel(fileGroup, "OutputLabel", utf8(tooltext::kAsmInfoFileGroup));
+    VersionLabel = valueLabel(fileGroup, "VersionLabel", utf8(tooltext::kAsmInfoVersionName));
     auto* fileLayout = new QVBoxLayout(fileGroup);
     fileLayout->addWidget(OutputLabel);
     fileLayout->addWidget(VersionLabel);
 
-    auto* countGroup = new QGroupBox(utf8(wbtext::kAsmInfoErrorGroup), this);
-    ErrorsLabel = valueLabel(countGroup, "ErrorsLabel", utf8(wbtext::kAsmInfoErrorsName));
-    WarningsLabel = valueLabel(countGroup, "WarningsLabel", utf8(wbtext::kAsmInfoWarningsName));
+    auto* countGroup = new QGroupBox(utf8(tooltext::kAsmInfoErrorGroup), this);
+    ErrorsLabel = valueLabel(countGroup, "ErrorsLabel", utf8(tooltext::kAsmInfoErrorsName));
+    WarningsLabel = valueLabel(countGroup, "WarningsLabel", utf8(tooltext::kAsmInfoWarningsName));
     colour(ErrorsLabel, Qt::white, QColor(0xC0, 0x00, 0x00));
     colour(WarningsLabel, Qt::black, QColor(0xFF, 0xD7, 0x00));
     auto* countLayout = new QHBoxLayout(countGroup);
@@ -70,7 +71,7 @@ TASMInfoForm::TASMInfoForm(QWidget* parent) : QDialog(parent)
     countLayout->addWidget(WarningsLabel);
     countLayout->addStretch();
 
-    auto* infoGroup = new QGroupBox(utf8(wbtext::kAsmInfoInfoGroup), this);
+    auto* infoGroup = new QGroupBox(utf8(tooltext::kAsmInfoInfoGroup), this);
     auto* infoLayout = new QGridLayout(infoGroup);
     int row = 0;
     auto line = [&](const char* caption, const char* name) {
@@ -80,18 +81,18 @@ TASMInfoForm::TASMInfoForm(QWidget* parent) : QDialog(parent)
         infoLayout->addWidget(value, row++, 1);
         return value;
     };
-    LinesLabel = line(wbtext::kAsmInfoLines, "LinesLabel");
-    CodeSizeLabel = line(wbtext::kAsmInfoCodeSize, "CodeSizeLabel");
-    StartAddressLabel = line(wbtext::kAsmInfoStart, "StartAddressLabel");
+    LinesLabel = line(tooltext::kAsmInfoLines, "LinesLabel");
+    CodeSizeLabel = line(tooltext::kAsmInfoCodeSize, "CodeSizeLabel");
+    StartAddressLabel = line(tooltext::kAsmInfoStart, "StartAddressLabel");
     infoLayout->setColumnStretch(1, 1);
 
-    auto* statusGroup = new QGroupBox(utf8(wbtext::kAsmInfoStatusGroup), this);
-    StatusLabel = valueLabel(statusGroup, "StatusLabel", utf8(wbtext::kAsmInfoStatusGroup));
-    StatusLabel->setText(utf8(wbtext::kAsmInfoNoStatus));
+    auto* statusGroup = new QGroupBox(utf8(tooltext::kAsmInfoStatusGroup), this);
+    StatusLabel = valueLabel(statusGroup, "StatusLabel", utf8(tooltext::kAsmInfoStatusGroup));
+    StatusLabel->setText(utf8(tooltext::kAsmInfoNoStatus));
     StatusLabel->setWordWrap(true);
     (new QVBoxLayout(statusGroup))->addWidget(StatusLabel);
 
-    OkButton = new QPushButton(utf8(wbtext::kOk), this);
+    OkButton = new QPushButton(utf8(basetext::kOk), this);
     OkButton->setObjectName("OkButton");
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -116,14 +117,14 @@ void TASMInfoForm::Fill(const TASMSpecialInfo& info, bool syntaxCheck, const QSt
     OutputLabel->setText(ShortenPath(output, kOutputPathLength));
     OutputLabel->setToolTip(output);
     VersionLabel->setText(
-        utf8(wbtext::kAsmInfoVersion).arg(int(info.VersionMajor)).arg(int(info.VersionMinor)).arg(info.BuildNumber));
-    ErrorsLabel->setText(utf8(wbtext::kAsmInfoErrors).arg(info.ErrorsReported));
-    WarningsLabel->setText(utf8(wbtext::kAsmInfoWarnings).arg(info.WarningsReported));
+        utf8(tooltext::kAsmInfoVersion).arg(int(info.VersionMajor)).arg(int(info.VersionMinor)).arg(info.BuildNumber));
+    ErrorsLabel->setText(utf8(tooltext::kAsmInfoErrors).arg(info.ErrorsReported));
+    WarningsLabel->setText(utf8(tooltext::kAsmInfoWarnings).arg(info.WarningsReported));
     LinesLabel->setText(QString::number(info.LinesProcessed));
-    CodeSizeLabel->setText(syntaxCheck ? utf8(wbtext::kAsmInfoNotAvailable)
-                                       : utf8(wbtext::kAsmInfoBytes).arg(info.CodeSize).arg(hex5(info.CodeSize)));
+    CodeSizeLabel->setText(syntaxCheck ? utf8(tooltext::kAsmInfoNotAvailable)
+                                       : utf8(tooltext::kAsmInfoBytes).arg(info.CodeSize).arg(hex5(info.CodeSize)));
     StartAddressLabel->setText(info.StartAddress < 0
-                                   ? utf8(wbtext::kAsmInfoNoStart)
-                                   : utf8(wbtext::kAsmInfoAddress).arg(info.StartAddress).arg(hex5(info.StartAddress)));
+                                   ? utf8(tooltext::kAsmInfoNoStart)
+                                   : utf8(tooltext::kAsmInfoAddress).arg(info.StartAddress).arg(hex5(info.StartAddress)));
     StatusLabel->setText(status);
 }

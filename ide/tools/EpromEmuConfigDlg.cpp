@@ -17,7 +17,7 @@
 #include "MessageHelpers.h"
 #include "Oem.h"
 #include "QtAnsi.h"
-#include "WorkbenchTexts.h"
+#include "ToolTexts.h"
 
 namespace {
 
@@ -39,25 +39,25 @@ TEpromEmuConfigDlg::TEpromEmuConfigDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName("EpromEmuConfigDlg");
     setModal(true);
-    setWindowTitle(utf8(wbtext::kEmuDialogCaption));
-    setAccessibleName(utf8(wbtext::kEmuDialogCaption));
+    setWindowTitle(utf8(tooltext::kEmuDialogCaption));
+    setAccessibleName(utf8(tooltext::kEmuDialogCaption));
 
-    auto* familyLabel = new QLabel(utf8(wbtext::kEmuFamily), this);
+    auto* familyLabel = new QLabel(utf8(tooltext::kEmuFamily), this);
     FamilyCombo = new QComboBox(this);
     FamilyCombo->setObjectName("FamilyCombo");
-    FamilyCombo->setAccessibleName(plain(wbtext::kEmuFamily));
+    FamilyCombo->setAccessibleName(plain(tooltext::kEmuFamily));
     familyLabel->setBuddy(FamilyCombo);
 
-    auto* group = new QGroupBox(utf8(wbtext::kEmuGroup), this);
-    auto* commandLabel = new QLabel(utf8(wbtext::kEmuCommandLine), group);
+    auto* group = new QGroupBox(utf8(tooltext::kEmuGroup), this);
+    auto* commandLabel = new QLabel(utf8(tooltext::kEmuCommandLine), group);
     CommandEdit = new QLineEdit(group);
     CommandEdit->setObjectName("CommandEdit");
-    CommandEdit->setAccessibleName(plain(wbtext::kEmuCommandLine));
-    CommandEdit->setToolTip(utf8(wbtext::kEmuCommandHint));
+    CommandEdit->setAccessibleName(plain(tooltext::kEmuCommandLine));
+    CommandEdit->setToolTip(utf8(tooltext::kEmuCommandHint));
     CommandEdit->setValidator(new TOemValidator(CommandEdit));
     CommandEdit->setMinimumWidth(380);
     commandLabel->setBuddy(CommandEdit);
-    auto* note = new QLabel(utf8(wbtext::kEmuNote), group);
+    auto* note = new QLabel(utf8(tooltext::kEmuNote), group);
     note->setWordWrap(true);
     auto box = [group](const char* caption, const char* hint, const char* name) {
         auto* b = new QCheckBox(utf8(caption), group);
@@ -66,8 +66,8 @@ TEpromEmuConfigDlg::TEpromEmuConfigDlg(QWidget* parent) : QDialog(parent)
         b->setToolTip(utf8(hint));
         return b;
     };
-    ResidentBox = box(wbtext::kEmuResident, wbtext::kEmuResidentHint, "ResidentBox");
-    DOSNameBox = box(wbtext::kEmuDosName, wbtext::kEmuDosNameHint, "DOSNameBox");
+    ResidentBox = box(tooltext::kEmuResident, tooltext::kEmuResidentHint, "ResidentBox");
+    DOSNameBox = box(tooltext::kEmuDosName, tooltext::kEmuDosNameHint, "DOSNameBox");
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(commandLabel);
     groupLayout->addWidget(CommandEdit);
@@ -96,7 +96,7 @@ bool TEpromEmuConfigDlg::Execute(TEpromEmulatorOptions& options)
 {
     scratch_.Assign(options);
     if (scratch_.Count() == 0) {
-        ShowInfo(utf8(wbtext::kEmuConfigCaption), utf8(wbtext::kEmuNoBackend), TInfoDialog::Error);
+        ShowInfo(utf8(tooltext::kEmuConfigCaption), utf8(tooltext::kEmuNoBackend), TInfoDialog::Error);
         return false;
     }
     filling_ = true;
@@ -134,7 +134,7 @@ void TEpromEmuConfigDlg::OkClick()
         if (!line.isEmpty() && !line.contains('*')) {
             if (i != shown_)
                 FamilyCombo->setCurrentIndex(i);
-            ShowInfo(utf8(wbtext::kEmuConfigCaption), utf8(wbtext::kEmuNeedsStar), TInfoDialog::Warning);
+            ShowInfo(utf8(tooltext::kEmuConfigCaption), utf8(tooltext::kEmuNeedsStar), TInfoDialog::Warning);
             CommandEdit->setFocus();
             return;
         }

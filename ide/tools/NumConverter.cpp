@@ -1,7 +1,7 @@
 // Number notations of the source language.
 #include "NumConverter.h"
 
-#include "WorkbenchTexts.h"
+#include "ToolTexts.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ uint32_t powerOfTwoDigits(QStringView digits, int bits, const char* notNumber, c
         if (digit < 0)
             throw ENumConvert(message(notNumber, shown));
         if (value >> (32 - bits))
-            throw ENumConvert(message(wbtext::kNumberTooLarge, shown));
+            throw ENumConvert(message(tooltext::kNumberTooLarge, shown));
         value = (value << bits) | static_cast<uint32_t>(digit);
     }
     return value;
@@ -44,15 +44,15 @@ uint32_t powerOfTwoDigits(QStringView digits, int bits, const char* notNumber, c
 uint32_t decimalDigits(QStringView digits, uint32_t limit, const QString& shown)
 {
     if (digits.isEmpty())
-        throw ENumConvert(message(wbtext::kNotDecimalNumber, shown));
+        throw ENumConvert(message(tooltext::kNotDecimalNumber, shown));
     uint64_t value = 0;
     for (const QChar c : digits) {
         const int digit = digitValue(c, 10);
         if (digit < 0)
-            throw ENumConvert(message(wbtext::kNotDecimalNumber, shown));
+            throw ENumConvert(message(tooltext::kNotDecimalNumber, shown));
         value = value * 10 + static_cast<uint64_t>(digit);
         if (value > limit)
-            throw ENumConvert(message(wbtext::kNumberTooLarge, shown));
+            throw ENumConvert(message(tooltext::kNumberTooLarge, shown));
     }
     return static_cast<uint32_t>(value);
 }
@@ -65,20 +65,20 @@ TParsedNumber parse(const QString& original)
 {
     const QString text = original.toUpper();
     if (text.isEmpty())
-        throw ENumConvert(message(wbtext::kNotANumber, original));
+        throw ENumConvert(message(tooltext::kNotANumber, original));
     const bool negative = text.startsWith('-');
     const QStringView body = QStringView(text).mid(negative ? 1 : 0);
     uint32_t magnitude = 0;
     TNumberKind kind = nkInvalid;
     if (body.startsWith('#')) {
-        magnitude = powerOfTwoDigits(body.mid(1), 4, wbtext::kNotHexNumber, original);
+        magnitude = powerOfTwoDigits(body.mid(1), 4, tooltext::kNotHexNumber, original);
         kind = nkHexadecimal;
     } else if (body.startsWith('%')) {
-        magnitude = powerOfTwoDigits(body.mid(1), 1, wbtext::kNotBinaryNumber, original);
+        magnitude = powerOfTwoDigits(body.mid(1), 1, tooltext::kNotBinaryNumber, original);
         kind = nkBinary;
     } else {
         if (body.isEmpty() || digitValue(body.front(), 10) < 0)
-            throw ENumConvert(message(wbtext::kNotANumber, original));
+            throw ENumConvert(message(tooltext::kNotANumber, original));
         const QChar last = body.back();
         const QStringView digits = body.chopped(1);
         // A "-" is taken off first, so -2147483648 has the magnitude 2^31.
@@ -90,16 +90,16 @@ TParsedNumber parse(const QString& original)
             magnitude = decimalDigits(digits, decimalLimit, original);
             kind = nkDecimal;
         } else if (last == 'B') {
-            magnitude = powerOfTwoDigits(digits, 1, wbtext::kNotBinaryNumber, original);
+            magnitude = powerOfTwoDigits(digits, 1, tooltext::kNotBinaryNumber, original);
             kind = nkBinary;
         } else if (last == 'H') {
-            magnitude = powerOfTwoDigits(digits, 4, wbtext::kNotHexNumber, original);
+            magnitude = powerOfTwoDigits(digits, 4, tooltext::kNotHexNumber, original);
             kind = nkHexadecimal;
         } else if (last == 'O') {
-            magnitude = powerOfTwoDigits(digits, 3, wbtext::kNotOctalNumber, original);
+            magnitude = powerOfTwoDigits(digits, 3, tooltext::kNotOctalNumber, original);
             kind = nkOctal;
         } else {
-            throw ENumConvert(message(wbtext::kNotANumber, original));
+            throw ENumConvert(message(tooltext::kNotANumber, original));
         }
     }
     // Values are 32-bit patterns: negating wraps, as the assembler's arithmetic does.
@@ -142,7 +142,7 @@ QString ConvertNumber(const QString& text, TNumberKind kind) { return FormatNumb
 int32_t HexToInt32(const QString& text)
 {
     const QStringView digits = text.startsWith('$') ? QStringView(text).mid(1) : QStringView(text);
-    return static_cast<int32_t>(powerOfTwoDigits(digits, 4, wbtext::kNotHexNumber, text));
+    return static_cast<int32_t>(powerOfTwoDigits(digits, 4, tooltext::kNotHexNumber, text));
 }
 
 int32_t DecToInt32(const QString& text)

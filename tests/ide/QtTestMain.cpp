@@ -1,4 +1,4 @@
-// main() of the tests that need a QApplication: offscreen, with the font substitutions of the IDE.
+// main() of the IDE tests: a QApplication offscreen, the icons, the font substitutions of the IDE.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +8,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Q_INIT_RESOURCE(icons);
     QFont::insertSubstitution("Courier New", "DejaVu Sans Mono");
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
     ::testing::InitGoogleTest(&argc, argv);
