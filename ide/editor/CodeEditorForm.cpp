@@ -369,16 +369,6 @@ void TCodeEditForm::SaveNamed(const QString& oldName, const QString& newName)
     UpdateCaret();
 }
 
-void TCodeEditForm::SaveTabInPlace(int index)
-{
-    const TEditDataEntry* e = Entry(index);
-    if (!e || e->IsUnnamed())
-        return;
-    QString error;
-    if (!saveTextLines(e->FilePath, e->LinesCopy(), error))
-        throw EEditorFileError(utf8(edtext::kStagingFailed).arg(ShortenPath(e->FilePath, 40)));
-}
-
 void TCodeEditForm::AutosaveTab(int index)
 {
     TEditDataEntry* e = Entry(index);

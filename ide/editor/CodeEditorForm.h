@@ -16,6 +16,7 @@
 
 #include "EditDataEntry.h"
 #include "EditorMessages.h"
+#include "RunMessage.h"
 
 class QAction;
 class QFrame;
@@ -69,7 +70,6 @@ public:
     void OpenFile(const QString& name, bool isAssembler, TReloadMode mode);
     void SaveCurrent(const QString& name);
     void SaveNamed(const QString& oldName, const QString& newName);
-    void SaveTabInPlace(int index);
     void AutosaveTab(int index);
     void OpenFileAtCursor();
     void CloseCurrent();
@@ -109,9 +109,9 @@ public:
     void InsertText(int line, int col, const std::vector<std::string>& lines, TUndoKind kind = ukInsert);
 
     // --- messages of an assembly run and the label table
-    // Clears every marker and the list; with a name, lists the result file's errors, then its
-    // warnings, then the rest, and marks the lines of open files.
-    void LoadResultFile(const QString& name);
+    // Clears every marker and the list, then lists a run's result lines: its errors, then its
+    // warnings, then the rest, and marks the lines of open files. No lines hide the list.
+    void ShowRunMessages(const std::vector<TRunMessage>& messages);
     // Opens (or activates) the file and puts the caret at the start of the 1-based line; the
     // error and warning forms also highlight the line.
     void ShowFileLine(const QString& file, int line);
@@ -196,7 +196,7 @@ private:
     void setGutterWidth();
     void createMessageList();
     void showMessageList(bool show);
-    bool listResultFile(const QString& name);
+    void listMessages(const std::vector<TRunMessage>& messages);
     void markersChanged();
     void showLine(const QString& file, int line, int highlight);
     // The word of identifier characters around a column of a line ("" when the column is outside).

@@ -21,13 +21,6 @@ bool isWordChar(char c)
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-QString engineText(int number)
-{
-    std::string text;
-    PARSER_GETERRORTEXT(text, 1, number);
-    return fromAnsi(text);
-}
-
 } // namespace
 
 void TCodeEditForm::createMessageList()
@@ -82,60 +75,39 @@ void TCodeEditForm::ShowErrors1Click() { showMessageList(true); }
 
 void TCodeEditForm::HideErrors1Click() { showMessageList(false); }
 
-void TCodeEditForm::LoadResultFile(const QString& name)
+void TCodeEditForm::ShowRunMessages(const std::vector<TRunMessage>& messages)
 {
     for (const auto& e : entries_)
         e->ClearMarkers(); // Modified stays as it is
     ListBox1->clear();
-    const bool show = listResultFile(name);
+    listMessages(messages);
     markersChanged();
-    showMessageList(show);
+    showMessageList(!messages.empty());
 }
 
-// The items of a result file and the marks of the lines they name; true when the list is to be
-// shown (the file had lines, or it is missing).
-bool TCodeEditForm::listResultFile(const QString& name)
+// The items of a run's result lines and the marks of the lines they name: errors first, then
+// warnings, then the rest, each in the engine's order; a warning marks a line only when no error did.
+void TCodeEditForm::listMessages(const std::vector<TRunMessage>& messages)
 {
-    bool show = false;
-    if (!name.isEmpty()) {
-        TStringList lines;
-        if (!lines.loadFromFile(QFile::encodeName(name).toStdString())) {
-            ListBox1->AddMessage('E', 0, QString(), utf8(edtext::kResultFileMissing));
-            show = true;
-        } else {
-            // Every line is a message, a malformed one too (its missing fields read as 0 and W).
-            std::vector<TResultRecord> records;
-            for (const std::string& line : lines) {
-                if (line.find_first_not_of(" \t") == std::string::npos)
-                    continue;
-                parseResultLine(line, records.emplace_back());
-            }
-            show = !records.empty();
-            // Errors first, then warnings, then the rest, each in file order; a warning marks a
-            // line only when no error did.
-            for (char pass : {'E', 'W', 'C'}) {
-                for (const TResultRecord& r : records) {
-                    const char kind = r.kind == 'E' || r.kind == 'W' ? r.kind : 'C';
-                    if (kind != pass)
-                        continue;
-                    const QString path = QFile::decodeName(QByteArray::fromStdString(r.file));
-                    const QString text = r.kind == 'C' ? QString() : engineText(r.number);
-                    ListBox1->AddMessage(kind, r.line, path, MessageDisplayText(r, text));
-                    if (kind == 'C')
-                        continue;
-                    const int index = IndexOfFile(path);
-                    TEditDataEntry* e = Entry(index);
-                    if (!e || r.line < 1 || r.line > e->LineCount())
-                        continue;
-                    if (kind == 'E')
-                        e->SetMarker(r.line - 1, TLineMarker::Error);
-                    else if (e->Marker(r.line - 1) == TLineMarker::None)
-                        e->SetMarker(r.line - 1, TLineMarker::Warning);
-                }
-            }
+    for (char pass : {'E', 'W', 'C'}) {
+        for (const TRunMessage& m : messages) {
+            const TResultRecord& r = m.record;
+            const char kind = r.kind == 'E' || r.kind == 'W' ? r.kind : 'C';
+            if (kind != pass)
+                continue;
+            const QString path = QFile::decodeName(QByteArray::fromStdString(r.file));
+            ListBox1->AddMessage(kind, r.line, path, MessageDisplayText(r, m.numberText));
+            if (kind == 'C')
+                continue;
+            TEditDataEntry* e = Entry(IndexOfFile(path));
+            if (!e || r.line < 1 || r.line > e->LineCount())
+                continue;
+            if (kind == 'E')
+                e->SetMarker(r.line - 1, TLineMarker::Error);
+            else if (e->Marker(r.line - 1) == TLineMarker::None)
+                e->SetMarker(r.line - 1, TLineMarker::Warning);
         }
     }
-    return show;
 }
 
 // The marker column follows the marks of the current file.

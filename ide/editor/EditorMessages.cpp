@@ -10,6 +10,7 @@
 #include "EditorTexts.h"
 #include "GlobalOptionsUnit.h"
 #include "HiliteClasses.h"
+#include "LabelTableFile.h"
 #include "QtAnsi.h"
 
 namespace {
@@ -169,29 +170,13 @@ QString TMessageList::HintAt(int y) const
 void TSymbolTable::Load(const QString& path)
 {
     entries_.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        const qsizetype equals = line.indexOf('=');
-        if (equals <= 0)
-            continue;
-        // NAME=VALUE:LINE:MACROLINE:FILE; the file may hold ":" and keeps its letter case (Linux
-        // names differ by it), so only the name is upper-cased.
-        const QByteArray rest = line.mid(equals + 1);
-        const qsizetype c1 = rest.indexOf(':');
-        const qsizetype c2 = c1 < 0 ? -1 : rest.indexOf(':', c1 + 1);
-        const qsizetype c3 = c2 < 0 ? -1 : rest.indexOf(':', c2 + 1);
-        if (c3 < 0)
-            continue;
-        TEntry entry;
-        entry.name = fromAnsi(line.left(equals).toStdString()).toUpper();
-        entry.value = QString::fromLatin1(rest.left(c1));
-        entry.line = QString::fromLatin1(rest.mid(c1 + 1, c2 - c1 - 1));
-        entry.macroLine = QString::fromLatin1(rest.mid(c2 + 1, c3 - c2 - 1));
-        entry.file = QFile::decodeName(rest.mid(c3 + 1));
-        entries_.insert(entry.name, entry);
+    std::vector<TLabelRecord> records;
+    readLabelTableFile(QFile::encodeName(path).toStdString(), records);
+    for (const TLabelRecord& r : records) {
+        // Only the name is upper-cased: the file keeps its letter case (Linux names differ by it).
+        TEntry entry{fromAnsi(r.name).toUpper(), QString::fromLatin1(r.valueText), QString::number(r.location.line),
+                     QString::number(r.location.macroLine), QFile::decodeName(QByteArray::fromStdString(r.location.file))};
+        entries_.insert(entry.name, std::move(entry));
     }
 }
 

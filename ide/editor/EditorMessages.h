@@ -53,7 +53,7 @@ private:
     const TLocalOptions& settings_;
 };
 
-// The label table of a run: NAME=VALUE:LINE:MACROLINE:FILE lines, looked up by upper-cased name.
+// The label table of a run (common's .TAB reader), looked up by upper-cased name.
 class TSymbolTable {
 public:
     struct TEntry {

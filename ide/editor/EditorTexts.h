@@ -23,13 +23,10 @@ inline constexpr const char* kReloadQuestion =
     "Die Datei «%1» ist bereits im Editor geöffnet und wurde verändert. "
     "Sollen diese Änderungen verworfen und die Datei neu von Platte geladen werden?";
 inline constexpr const char* kWriteFailed = "Fehler beim Schreiben der Datei «%1».";
-inline constexpr const char* kStagingFailed =
-    "Fehler beim temporären Sichern der Datei «%1».\rEventuell ist das Laufwerk voll oder schreibgeschützt.";
 inline constexpr const char* kReadFailed = "Fehler beim Lesen der Datei «%1»: %2";
 inline constexpr const char* kAutosaveCaption = "Automatische Sicherung";
 inline constexpr const char* kAutosaveFailed = "Fehler beim automatischen Sichern der Datei «%1»: %2";
 // The message list of an assembly run.
-inline constexpr const char* kResultFileMissing = "Fehler beim Laden der Ergebnisdatei";
 // Message text, kind letter, number, file, line, pass.
 inline constexpr const char* kMessageItem = "%1 (%2%3) «%4» Zeile %5 (Pass %6)";
 // Text of an ECHO or ERROR statement, file, line, pass.

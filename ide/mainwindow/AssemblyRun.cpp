@@ -1,5 +1,4 @@
-// Assembly runs from the main window: the main file and option set of a run, the editor's unsaved
-// text staged on disk for the engine and put back afterwards, the engine call, and what the
+// Assembly runs from the main window: the editor's unsaved texts handed to the runner, and what the
 // commands Übersetzen, Starten, Syntaxprüfung and Adresse suchen make of the result.
 #include <QFile>
 #include <QFileInfo>
@@ -15,85 +14,20 @@
 #include "FoundLocation.h"
 #include "GlobalOptionsUnit.h"
 #include "InfoDialogForm.h"
+#include "MainWindowTexts.h"
 #include "MessageHelpers.h"
 #include "ParserExports.h"
-#include "ParserResults.h"
 #include "ProgInfoDialogForm.h"
 #include "QtAnsi.h"
+#include "RunTexts.h"
 #include "ToolTexts.h"
-#include "MainWindowTexts.h"
 
 namespace {
-
-// What the engine said when a run ended by a failure no error number covers: the text after the tab
-// of the internal-error line that ends the run's result lines.
-std::string engineFailureText()
-{
-    TStringList lines;
-    PARSER_GETRESULTLINES(lines);
-    const std::string last = lines.count() > 0 ? lines.line(lines.count() - 1) : std::string();
-    const std::size_t tab = last.find('\t');
-    return tab == std::string::npos ? std::string() : last.substr(tab + 1);
-}
 
 std::string bytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
 QString fromBytes(const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); }
 
-// Marks AssemblyRunning for the length of an engine call and disables the run-sensitive actions,
-// restoring both however the call ends.
-class TRunningScope {
-public:
-    explicit TRunningScope(TAsmCodeEditMainForm& form) : form_(form)
-    {
-        form_.AssemblyRunning = true;
-        form_.UpdateActionStates();
-    }
-    ~TRunningScope()
-    {
-        form_.AssemblyRunning = false;
-        form_.UpdateActionStates();
-    }
-    TRunningScope(const TRunningScope&) = delete;
-    TRunningScope& operator=(const TRunningScope&) = delete;
-
-private:
-    TAsmCodeEditMainForm& form_;
-};
-
 } // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Staging
-
-// The engine reads files from disk: every named source open in the editor is renamed to
-// NAME.$$$ and the editor's text written under its name, so the run sees what the editor shows.
-// A file that was not on disk is written and removed again afterwards.
-void TAsmCodeEditMainForm::stageEditorBuffers(std::vector<TStagedFile>& staged)
-{
-    for (int i = 0; i < editor_->TabCount(); ++i) {
-        const QString path = editor_->FileNameAt(i);
-        if (path.contains('*') || !path.endsWith(".ASM", Qt::CaseInsensitive))
-            continue;
-        const QString copy = path + ".$$$";
-        QFile::remove(copy);
-        TStagedFile file{path, QFileInfo::exists(path)};
-        if (file.renamed && !QFile::rename(path, copy))
-            continue; // the original cannot be kept aside: the run reads the file as it is on disk
-        staged.push_back(file);
-        editor_->SaveTabInPlace(i); // throws EEditorFileError when the disk is full or read-only
-    }
-}
-
-// Puts the disk back as it was: the originals return under their names, files written only for
-// the run are removed. The editor's texts and their modified marks are untouched.
-void TAsmCodeEditMainForm::restoreStagedFiles(const std::vector<TStagedFile>& staged)
-{
-    for (const TStagedFile& file : staged) {
-        QFile::remove(file.path);
-        if (file.renamed)
-            QFile::rename(file.path + ".$$$", file.path);
-    }
-}
 
 // ---------------------------------------------------------------------------------------------
 // The run
@@ -104,53 +38,42 @@ QString TAsmCodeEditMainForm::RunLibrary() const
     return !current.isEmpty() && project_->Contains(current) ? project_->DLLName : settings_.DLLName;
 }
 
+// The engine reads what the editor shows: the text of every named source open in the editor is
+// handed to it in memory, so that no file on disk is written or renamed for a run.
+TSourceTexts TAsmCodeEditMainForm::openSources() const
+{
+    TSourceTexts sources;
+    for (int i = 0; i < editor_->TabCount(); ++i) {
+        const TEditDataEntry* e = editor_->Entry(i);
+        if (e->IsUnnamed() || !e->FilePath.endsWith(".ASM", Qt::CaseInsensitive))
+            continue;
+        std::string text;
+        for (int line = 0; line < e->LineCount(); ++line)
+            text.append(e->Line(line)).append("\r\n");
+        sources.Add(e->FilePath, std::move(text));
+    }
+    return sources;
+}
+
 int TAsmCodeEditMainForm::RunAssembler(TASMSpecialInfo& info)
 {
     SuccessFlag = false;
     info.ListingWritten = 0;
     info.LabelTableWritten = 0;
     info.FoundLocation.clear();
-    if (AssemblyRunning)
+    if (runner_.Running())
         return 1;
 
-    // The main file: the project's when the current file belongs to a project with one, else the
-    // current file (an unnamed one is saved first).
-    QString main;
+    // An unnamed current file is saved first, unless the project's main file is assembled.
     const QString current = editor_->CurrentFileName();
-    if (project_->HasMainFile() && !current.isEmpty() && project_->Contains(current)) {
-        main = project_->MainFileName();
-    } else {
-        if (current.contains('*') && !saveEditorFile(current))
-            return 1;
-        main = editor_->CurrentFileName();
-    }
-    if (main.isEmpty() || main.contains('*'))
+    if (current.contains('*') && !(project_->HasMainFile() && project_->Contains(current)) && !saveEditorFile(current))
         return 1;
-    const bool projectMode = project_->Contains(main);
-
-    const TProject& p = *project_;
-    const QString engineOptions = projectMode ? p.ParserOptions : settings_.ParserOptions;
-    const QString searchPath = projectMode ? p.SearchPath : settings_.SearchPath;
-    const QString library = projectMode ? p.DLLName : settings_.DLLName;
-    const QString backendOptions = projectMode ? p.ASMOptions : settings_.ASMOptions;
-    // The engine keeps the value of an option its string leaves out: every run starts from all
-    // options off, so that a run with the defaults does not inherit the project's listing.
-    const int32_t setup = PARSER_SETUP(std::string(kEngineOptionsOff) + toAnsi(engineOptions), bytes(searchPath), bytes(library),
-                                       toAnsi(backendOptions), app_);
-    if (setup != 0) {
-        std::string text;
-        PARSER_GETERRORTEXT(text, 1, setup);
-        QString message = fromAnsi(text);
-        std::string detail;
-        PARSER_GETSETUPMESSAGE(detail, 1);
-        if (!detail.empty())
-            message += ": " + fromAnsi(detail);
-        ShowInfo(utf8(mwtext::kSetupFailedCaption), utf8(mwtext::kSetupFailed).arg(message), TInfoDialog::Error);
-        return setup;
-    }
+    const TRunPlan plan = PlanRun(*project_, settings_, editor_->CurrentFileName());
+    if (plan.mainFile.isEmpty())
+        return 1;
 
     info.BuildNumber = -1;
-    if (projectMode) {
+    if (plan.projectMode) {
         if (project_->AutoIncrement && info.CheckOnly == 0 && project_->BuildNumber != INT32_MAX) {
             ++project_->BuildNumber;
             project_->Modified = true;
@@ -160,42 +83,33 @@ int TAsmCodeEditMainForm::RunAssembler(TASMSpecialInfo& info)
         info.BuildNumber = project_->BuildNumber;
     }
 
-    int32_t result = 1;
-    std::vector<TStagedFile> staged;
-    QString failure;
-    try {
-        stageEditorBuffers(staged);
-        const TRunningScope running(*this);
-        result = PARSER_ASSEMBLE(bytes(main), app_, 1, &info);
-        if (result == assembleresult::kFailed)
-            failure = utf8(mwtext::kEngineFailed).arg(fromAnsi(engineFailureText()));
-    } catch (const EEditorFileError& error) {
-        failure = error.message();
-    } catch (const std::exception& error) {
-        failure = utf8(mwtext::kEngineFailed).arg(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        failure = utf8(mwtext::kEngineFailed).arg(QString());
-    }
-    restoreStagedFiles(staged);
-    if (!failure.isEmpty()) {
-        PARSER_CLEAR();
-        ShowInfo(utf8(mwtext::kSetupFailedCaption), failure, TInfoDialog::Error);
+    const TSourceTexts sources = openSources();
+    const TRunResult run = runner_.Run(plan, info, &sources);
+    switch (run.Outcome) {
+    case TRunOutcome::NotRun:
         return 1;
+    case TRunOutcome::SetupFailed:
+        ShowInfo(utf8(runtext::kSetupFailedCaption), run.Failure, TInfoDialog::Error);
+        return run.Code;
+    case TRunOutcome::EngineFailed:
+        editor_->ShowRunMessages(run.Messages);
+        ShowInfo(utf8(runtext::kSetupFailedCaption), run.Failure, TInfoDialog::Error);
+        return 1;
+    case TRunOutcome::Finished:
+        break;
     }
-
     SuccessFlag = info.ErrorsReported == 0;
-    editor_->LoadResultFile(result != 0 ? fromBytes(info.OutputBase) + ".ERR" : QString());
-    PARSER_CLEAR();
+    editor_->ShowRunMessages(run.Code != 0 ? run.Messages : std::vector<TRunMessage>());
     if (editor_->isVisible())
         bringEditorForward();
-    return result;
+    return run.Code;
 }
 
 // Übersetzen, Starten and Syntaxprüfung: the run, then the listing, the label table and the
 // information of the run.
 void TAsmCodeEditMainForm::assembleCommand(bool checkOnly, bool start)
 {
-    if (AssemblyRunning)
+    if (runner_.Running())
         return;
     lastRun_ = TASMSpecialInfo{};
     lastRun_.SearchAddress = -1;
@@ -220,19 +134,19 @@ void TAsmCodeEditMainForm::assembleCommand(bool checkOnly, bool start)
 
     QString status;
     if (lastRun_.ErrorsReported > 0)
-        status = utf8(mwtext::kStatusErrors);
+        status = utf8(runtext::kStatusErrors);
     else if (checkOnly)
-        status = utf8(mwtext::kStatusChecked);
+        status = utf8(runtext::kStatusChecked);
     else if (!start)
-        status = utf8(mwtext::kStatusAssembled);
+        status = utf8(runtext::kStatusAssembled);
     else
-        status = utf8(mwtext::kStatusNotStarted);
+        status = utf8(runtext::kStatusNotStarted);
     if (start && lastRun_.ErrorsReported == 0 && SuccessFlag) {
         try {
             if (StartEpromEmulator(settings_.EpromEmulator, library, base))
-                status = utf8(mwtext::kStatusStarted);
+                status = utf8(runtext::kStatusStarted);
         } catch (const std::out_of_range&) {
-            ShowInfo(utf8(tooltext::kRunCaption), utf8(mwtext::kBackendNotInstalled).arg(library), TInfoDialog::Error);
+            ShowInfo(utf8(tooltext::kRunCaption), utf8(runtext::kBackendNotInstalled).arg(library), TInfoDialog::Error);
         }
     }
     infoForm().Fill(lastRun_, checkOnly, status);
@@ -248,7 +162,7 @@ void TAsmCodeEditMainForm::ActionAssemblerSyntaxCheckExecute() { assembleCommand
 
 void TAsmCodeEditMainForm::ActionFindAddressExecute()
 {
-    if (AssemblyRunning || !editor_->isVisible())
+    if (runner_.Running() || !editor_->isVisible())
         return;
     TFindAddressDialog& dialog = findAddressDialog();
     if (dialog.exec() != QDialog::Accepted)
@@ -259,7 +173,7 @@ void TAsmCodeEditMainForm::ActionFindAddressExecute()
     RunAssembler(info);
     TFoundLocation location;
     if (!parseFoundLocation(info.FoundLocation, location)) {
-        ShowInfo(utf8(tooltext::kFindAddressCaption), utf8(mwtext::kAddressNotFound), TInfoDialog::Warning);
+        ShowInfo(utf8(tooltext::kFindAddressCaption), utf8(runtext::kAddressNotFound), TInfoDialog::Warning);
         return;
     }
     editor_->ShowFileLine(fromBytes(location.file), location.line);
@@ -272,7 +186,7 @@ void TAsmCodeEditMainForm::ActionAssemblerInfoExecute() { infoForm().exec(); }
 
 void TAsmCodeEditMainForm::ActionProjectAssemblerOptionsExecute()
 {
-    if (AssemblyRunning)
+    if (runner_.Running())
         return;
     std::string engineOptions = toAnsi(project_->ParserOptions);
     std::string library = bytes(project_->DLLName);
@@ -291,7 +205,7 @@ void TAsmCodeEditMainForm::ActionProjectAssemblerOptionsExecute()
 
 void TAsmCodeEditMainForm::ActionOptionsASMDefaultsExecute()
 {
-    if (AssemblyRunning)
+    if (runner_.Running())
         return;
     std::string engineOptions = toAnsi(settings_.ParserOptions);
     std::string library = bytes(settings_.DLLName);
@@ -312,7 +226,7 @@ void TAsmCodeEditMainForm::ActionOptionsASMDefaultsExecute()
 
 void TAsmCodeEditMainForm::ActionOptionsEPROMEmulatorExecute()
 {
-    if (AssemblyRunning)
+    if (runner_.Running())
         return;
     TEpromEmuConfigDlg dialog(this);
     dialog.Execute(settings_.EpromEmulator);
@@ -321,7 +235,7 @@ void TAsmCodeEditMainForm::ActionOptionsEPROMEmulatorExecute()
 
 void TAsmCodeEditMainForm::ActionHelpInfoExecute()
 {
-    if (AssemblyRunning)
+    if (runner_.Running())
         return;
     TProgInfoDialog dialog(app_, this);
     dialog.exec();

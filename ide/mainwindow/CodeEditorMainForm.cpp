@@ -65,8 +65,12 @@ const std::set<std::string> kNeedEditor = {
 } // namespace
 
 TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplication* app)
-    : settings_(settings), app_(app), project_(std::make_unique<TProject>(settings))
+    : settings_(settings), app_(app), runner_(app), project_(std::make_unique<TProject>(settings))
 {
+    runner_.onRunningChanged = [this](bool running) {
+        AssemblyRunning = running;
+        UpdateActionStates();
+    };
     setObjectName("TAsmCodeEditMainForm");
     setAccessibleName(utf8(mwtext::kApplicationTitle));
     setAcceptDrops(true);

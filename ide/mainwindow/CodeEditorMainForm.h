@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "ASMSpecialInfo.h"
+#include "AssemblyRunner.h"
 #include "Projektverwaltung.h"
+#include "SourceTexts.h"
 
 class QMenu;
 class TASMInfoForm;
@@ -151,19 +153,14 @@ private:
     void showFileError(const QString& caption, const QString& message);
     TProjektForm& projectDialog();
     TSearchPathDialog& searchPathDialog();
-    // A source staged for a run: renamed to NAME.$$$ (renamed) or not on disk before.
-    struct TStagedFile {
-        QString path;
-        bool renamed;
-    };
-    void stageEditorBuffers(std::vector<TStagedFile>& staged);
-    void restoreStagedFiles(const std::vector<TStagedFile>& staged);
+    TSourceTexts openSources() const;
     void assembleCommand(bool checkOnly, bool start);
     void ActionOptionsEPROMEmulatorExecute();
     void ActionHelpInfoExecute();
 
     TGlobalOptions& settings_;
     THostApplication* app_;
+    TAssemblyRunner runner_;
     std::unique_ptr<TCodeEditForm> editor_;
     std::unique_ptr<TProject> project_;
     std::map<std::string, QAction*> actions_;

@@ -36,6 +36,7 @@ def scenario(session):
     env = {"ORBIL_INI": settings, "XDG_DATA_HOME": work}
     source = os.path.join(work, "crc16.asm")
     original = open(source, "rb").read()
+    source_inode = os.stat(source).st_ino
 
     program = session.start_program([orbil, source], env)
     editor = session.window("crc16.asm")
@@ -82,9 +83,10 @@ def scenario(session):
     wait_for("the program assembled",
              lambda: os.path.exists(binary) and open(binary, "rb").read() ==
              open(os.path.join(reference, "crc16.BIN"), "rb").read(), timeout=30)
-    # The .BIN is written while the run lasts; the sources are put back when it ends.
-    wait_for("the sources put back", lambda: os.path.exists(source) and not os.path.exists(source + ".$$$"))
+    # The engine read the editor's text in memory: the source on disk was never written or renamed.
     assert open(source, "rb").read() == original, "the run changed the source on disk"
+    assert os.stat(source).st_ino == source_inode, "the run replaced the source file"
+    assert not os.path.exists(source + ".$$$")
 
     # The text was changed and changed back: the exit asks, Nein drops it.
     session.key(session.window("Orbil - "), "alt+F4")

@@ -139,7 +139,6 @@ TEST_F(FileHandling, AFullDiskOrAnUnwritableFolderLosesNothing)
     {
         TUnprivilegedFiles user;
         EXPECT_THROW(form->SaveCurrent(QString::fromStdString(dir.file("prog.asm"))), EEditorFileError);
-        EXPECT_THROW(form->SaveTabInPlace(0), EEditorFileError);
         // Saving under a new name that cannot be written leaves the tab with its old name.
         EXPECT_THROW(form->SaveCurrent(QString::fromStdString(dir.file("other.asm"))), EEditorFileError);
         EXPECT_EQ(e.FilePath, QString::fromStdString(dir.file("prog.asm")));

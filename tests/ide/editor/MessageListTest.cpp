@@ -1,4 +1,4 @@
-// The message list of an assembly run: items from a result file in their order, texts and colours,
+// The message list of an assembly run: items from the run's result lines in their order, texts and colours,
 // line markers, jumps and their highlight, the messages following edits, and the label table's
 // hints and jumps.
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 
 #include "DialogTestSupport.h"
 #include "EditorFixture.h"
+#include "ParserExports.h"
+#include "QtAnsi.h"
 
 namespace {
 
@@ -26,11 +28,11 @@ struct MessageListFixture : EditorFixture {
         form->resize(500, 400);
         QApplication::processEvents();
     }
-    // Writes a result file from lines "pass kind number line macroline NAME[\ttext]" where NAME is
-    // replaced by the file's full path.
-    QString result(const std::vector<std::string>& lines)
+    // The messages of result lines "pass kind number line macroline NAME[\ttext]" where NAME is
+    // replaced by the file's full path, with the engine's texts.
+    std::vector<TRunMessage> result(const std::vector<std::string>& lines)
     {
-        std::string text;
+        std::vector<TRunMessage> messages;
         for (std::string line : lines) {
             const auto at = line.find("NAME:");
             if (at != std::string::npos) {
@@ -38,10 +40,13 @@ struct MessageListFixture : EditorFixture {
                 const std::string name = line.substr(at + 5, end == std::string::npos ? std::string::npos : end - at - 5);
                 line.replace(at, 5 + name.size(), dir.file(name));
             }
-            text += line + "\r\n";
+            TRunMessage& m = messages.emplace_back();
+            EXPECT_TRUE(parseResultLine(line, m.record)) << line;
+            std::string text;
+            PARSER_GETERRORTEXT(text, 1, m.record.number);
+            m.numberText = m.record.kind == 'C' ? QString() : fromAnsi(text);
         }
-        writeFile(dir.file("prog.ERR"), text);
-        return q(dir.file("prog.ERR"));
+        return messages;
     }
     TMessageList& list() { return *form->ListBox1; }
     TEditDataEntry& entry(const char* name) { return *form->Entry(form->IndexOfFile(q(dir.file(name)))); }
@@ -53,7 +58,7 @@ using MessageList = MessageListFixture;
 
 TEST_F(MessageList, ErrorsComeFirstThenWarningsThenTheRest)
 {
-    form->LoadResultFile(result({
+    form->ShowRunMessages(result({
         "2 W 1004 3 0 NAME:a.asm",
         "2 C 0 4 0 NAME:a.asm\tHallo Welt",
         "1 E 19 2 7 NAME:b.asm",
@@ -93,7 +98,7 @@ TEST_F(MessageList, ErrorsComeFirstThenWarningsThenTheRest)
 TEST_F(MessageList, AnErrorAndAWarningOnOneLineShowTheErrorImage)
 {
     entry("a.asm").Modified = true;
-    form->LoadResultFile(result({"2 W 1004 5 0 NAME:a.asm", "2 E 14 5 0 NAME:a.asm", "2 E 14 9 0 NAME:a.asm",
+    form->ShowRunMessages(result({"2 W 1004 5 0 NAME:a.asm", "2 E 14 5 0 NAME:a.asm", "2 E 14 9 0 NAME:a.asm",
                                  "2 E 14 1 0 NAME:c.asm"}));
     EXPECT_EQ(entry("a.asm").Marker(4), TLineMarker::Error);
     EXPECT_TRUE(entry("a.asm").HasMarkers);
@@ -107,27 +112,23 @@ TEST_F(MessageList, AnErrorAndAWarningOnOneLineShowTheErrorImage)
     EXPECT_FALSE(form->ClearMarkers1->isEnabled());
 }
 
-TEST_F(MessageList, AMissingResultFileIsOneErrorAndAnEmptyOneHidesTheList)
+TEST_F(MessageList, AMessageWithoutALineJumpsNowhereAndNoMessagesHideTheList)
 {
-    form->LoadResultFile(q(dir.file("none.ERR")));
+    form->ShowRunMessages(result({"2 O 1002 0 0 ?"}));
     ASSERT_EQ(list().count(), 1);
-    EXPECT_EQ(list().Kind(0), 'E');
-    EXPECT_EQ(list().item(0)->text(), "Fehler beim Laden der Ergebnisdatei");
     EXPECT_TRUE(form->MessagesVisible());
     const int tabs = form->TabCount();
     form->ListBox1DblClick(0); // no file, no line: nothing happens
     EXPECT_EQ(form->TabCount(), tabs);
 
-    form->LoadResultFile(result({}));
+    form->ShowRunMessages({});
     EXPECT_EQ(list().count(), 0);
-    EXPECT_FALSE(form->MessagesVisible());
-    form->LoadResultFile(QString());
     EXPECT_FALSE(form->MessagesVisible());
 }
 
 TEST_F(MessageList, NextMessageJumpsInListOrderAndWraps)
 {
-    form->LoadResultFile(result({"2 W 1004 3 0 NAME:a.asm", "2 E 19 2 0 NAME:c.asm", "2 E 19 5 0 NAME:b.asm"}));
+    form->ShowRunMessages(result({"2 W 1004 3 0 NAME:a.asm", "2 E 19 2 0 NAME:c.asm", "2 E 19 5 0 NAME:b.asm"}));
     form->HideErrors1Click();
     EXPECT_FALSE(form->MessagesVisible());
 
@@ -161,7 +162,7 @@ TEST_F(MessageList, NextMessageJumpsInListOrderAndWraps)
 
 TEST_F(MessageList, MessagesFollowTheLinesOfTheirFile)
 {
-    form->LoadResultFile(result({"2 E 19 2 0 NAME:b.asm", "2 E 19 4 0 NAME:b.asm", "2 W 1004 4 0 NAME:a.asm"}));
+    form->ShowRunMessages(result({"2 E 19 2 0 NAME:b.asm", "2 E 19 4 0 NAME:b.asm", "2 W 1004 4 0 NAME:a.asm"}));
     form->SelectTab(form->IndexOfFile(q(dir.file("b.asm"))));
     form->DeleteRange(0, 2, 1, 2); // from the end of line 1 to the end of line 2: line 2 goes
     ASSERT_EQ(list().count(), 2);
@@ -182,7 +183,7 @@ TEST_F(MessageList, ItemsAreDrawnInTheColoursOfTheirKind)
     settings.SetBackgroundColor(15, 0x0000FF); // red (0x00BBGGRR)
     settings.SetBackgroundColor(16, 0x00FFFF); // yellow
     settings.SetBackgroundColor(17, 0x00FF00); // green
-    form->LoadResultFile(result({"2 E 19 2 0 NAME:b.asm", "2 W 1004 4 0 NAME:a.asm", "2 C 0 4 0 NAME:a.asm\tx"}));
+    form->ShowRunMessages(result({"2 E 19 2 0 NAME:b.asm", "2 W 1004 4 0 NAME:a.asm", "2 C 0 4 0 NAME:a.asm\tx"}));
     QApplication::processEvents();
     const QImage shot = list().viewport()->grab().toImage();
     const int x = 1; // left of the text

@@ -1,7 +1,8 @@
 // Assembly runs from the main window: which file and option set a run takes, the build number, the
-// editor's unsaved text staged for the engine and the disk put back (after a clean run, a run with
-// errors and an engine failure), the listing, label table and messages after a run, and the batch
-// switch /A.
+// editor's unsaved text handed to the engine in memory with the user's files left alone (after a
+// clean run, a run with errors, an engine failure and an aborted run, seen by a second program that
+// watches the folder), the messages taken from memory, the listing and label table after a run, and
+// the batch switch /A.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -9,6 +10,9 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "CodeEditorForm.h"
 #include "CodeEditorMainForm.h"
@@ -81,6 +85,33 @@ const std::string kProgram = "        ORG 0\r\nstart:  LD A,value\r\n        JP 
 
 } // namespace
 
+// What a second program watching a folder sees: the names of the files written, created, moved or
+// deleted there, as inotify reports them.
+class TFolderWatcher {
+public:
+    explicit TFolderWatcher(const std::string& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        ::inotify_add_watch(fd_, folder.c_str(),
+                            IN_MODIFY | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB);
+    }
+    ~TFolderWatcher() { ::close(fd_); }
+    TFolderWatcher(const TFolderWatcher&) = delete;
+    TFolderWatcher& operator=(const TFolderWatcher&) = delete;
+    std::set<std::string> touched()
+    {
+        std::set<std::string> names;
+        alignas(inotify_event) char buffer[65536];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+                if (reinterpret_cast<inotify_event*>(p)->len > 0)
+                    names.insert(reinterpret_cast<inotify_event*>(p)->name);
+        return names;
+    }
+
+private:
+    int fd_;
+};
+
 TEST_F(AssemblyRun, TheEngineReadsWhatTheEditorShowsAndTheDiskStaysAsItWas)
 {
     const QString main = file("prog.asm", kProgram);
@@ -114,6 +145,49 @@ TEST_F(AssemblyRun, TheEngineReadsWhatTheEditorShowsAndTheDiskStaysAsItWas)
     EXPECT_TRUE(form->Action("ActionFindNextError")->isEnabled());
     EXPECT_FALSE(fileExists(dir.file("inc.asm.$$$")));
     EXPECT_FALSE(fileExists(dir.file("prog.asm.$$$")));
+}
+
+TEST_F(AssemblyRun, AProgramWatchingTheFolderSeesOnlyTheOutputsWritten)
+{
+    const QString main = file("prog.asm", kProgram);
+    const QString inc = file("inc.asm", "; value comes later\r\n");
+    // A copy an older version left behind after a crash is the user's to keep.
+    writeFile(dir.file("prog.asm.$$$"), "saved before the crash\r\n");
+    form->OpenPath(inc);
+    editor().InsertText(0, 0, {"value:  EQU 42", ""});
+    form->OpenPath(main);
+    editor().InsertText(0, 0, {"; unsaved", ""});
+    TFolderWatcher watcher(dir.path());
+    form->Action("ActionAssemblerAssemble")->trigger();
+    EXPECT_TRUE(form->SuccessFlag);
+    EXPECT_EQ(readFile(dir.file("prog.BIN")), std::string("\x3E\x2A\xC3\x00\x00", 5));
+    for (const std::string& name : watcher.touched())
+        EXPECT_TRUE(name == "prog.BIN" || name == "prog.ERR" || name.rfind(".prog.", 0) == 0) << name; // outputs only
+    EXPECT_EQ(readFile(dir.file("prog.asm")), kProgram);
+    EXPECT_EQ(readFile(dir.file("prog.asm.$$$")), "saved before the crash\r\n");
+}
+
+TEST_F(AssemblyRun, TheMessagesComeFromMemoryWhenTheResultFileCannotBeWritten)
+{
+    file("prog.asm", "        LD A,(IX+200)\r\n");
+    fs::create_directory(dir.file("prog.ERR")); // in the way of the result file
+    form->OpenPath(q(dir.file("prog.asm")));
+    form->Action("ActionAssemblerAssemble")->trigger();
+    EXPECT_FALSE(form->SuccessFlag);
+    TMessageList& list = *editor().ListBox1;
+    ASSERT_EQ(list.count(), 2); // the error, and why the result file is missing
+    std::set<QString> files;
+    for (int row = 0; row < list.count(); ++row) {
+        EXPECT_EQ(list.Kind(row), 'E');
+        files.insert(list.File(row));
+        if (list.File(row) == q(dir.file("prog.asm"))) {
+            EXPECT_EQ(list.Line(row), 1);
+            EXPECT_TRUE(list.item(row)->text().contains("(E10068)")) << list.item(row)->text().toStdString();
+            EXPECT_FALSE(list.item(row)->text().startsWith("Unknown error")); // the back-end's own text
+        }
+    }
+    EXPECT_EQ(files, (std::set<QString>{q(dir.file("prog.asm")), q(dir.file("prog.ERR"))}));
+    EXPECT_TRUE(fs::is_directory(dir.file("prog.ERR")));
 }
 
 TEST_F(AssemblyRun, ListingAndLabelTableOpenAfterTheRun)
@@ -215,6 +289,8 @@ TEST_F(AssemblyRun, AnEngineFailureIsShownAndTheIdeGoesOn)
     auto shown = answerDialogs([&] { form->Action("ActionAssemblerAssemble")->trigger(); }, {"BitBtn1"});
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].text.contains("test back-end failure")) << shown[0].text.toStdString();
+    ASSERT_GT(editor().ListBox1->count(), 0); // the run's messages are listed as well
+    EXPECT_EQ(editor().ListBox1->Line(0), 3);
     EXPECT_FALSE(form->AssemblyRunning);
     EXPECT_FALSE(form->SuccessFlag);
     EXPECT_EQ(readFile(dir.file("crash.asm")), "        TNOP\r\n        TERR CRASH\r\n");
@@ -278,7 +354,7 @@ TEST_F(AssemblyRun, StartenAssemblesAndStartsTheConfiguredEmulator)
     EXPECT_EQ(form->infoForm().CodeSizeLabel->text(), "n.a.");
 }
 
-TEST_F(AssemblyRun, AnAbortedRunPutsTheDiskBack)
+TEST_F(AssemblyRun, AnAbortedRunLeavesTheDiskAlone)
 {
     std::string program;
     for (int i = 0; i < 2000; ++i)
