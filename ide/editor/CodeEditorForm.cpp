@@ -190,9 +190,9 @@ std::unique_ptr<TEditDataEntry> TCodeEditForm::newEntry()
     // The messages of the file follow its inserted and deleted lines.
     entry->OnLineCountChange = [this, e = entry.get()](int line, bool inserted) {
         if (inserted)
-            ListBox1->LineInserted(e->FilePath, line);
+            Messages.LineInserted(e->FilePath, line);
         else
-            ListBox1->LineDeleted(e->FilePath, line);
+            Messages.LineDeleted(e->FilePath, line);
     };
     return entry;
 }

@@ -17,6 +17,7 @@
 #include "EditDataEntry.h"
 #include "EditorMessages.h"
 #include "RunMessage.h"
+#include "SymbolTable.h"
 
 class QAction;
 class QFrame;
@@ -170,6 +171,7 @@ public:
     QStatusBar* StatusBar1;
     QLabel* StatusPanels[3];
     QSplitter* Splitter1;
+    TMessageModel Messages;
     TMessageList* ListBox1;
     TSymbolTable SymbolTable;
     QAction* ShowErrors1;
@@ -196,7 +198,7 @@ private:
     void setGutterWidth();
     void createMessageList();
     void showMessageList(bool show);
-    void listMessages(const std::vector<TRunMessage>& messages);
+    void markLines();
     void markersChanged();
     void showLine(const QString& file, int line, int highlight);
     // The word of identifier characters around a column of a line ("" when the column is outside).

@@ -25,13 +25,12 @@ bool isWordChar(char c)
 
 void TCodeEditForm::createMessageList()
 {
-    ListBox1 = new TMessageList(settings_);
+    ListBox1 = new TMessageList(settings_, Messages);
     ListBox1->setMinimumHeight(TMessageList::kItemHeight);
     Splitter1->addWidget(ListBox1);
     ListBox1->hide();
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { ListBox1DblClick(ListBox1->row(item)); });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { PaintBox1->setFocus(); });
+    connect(ListBox1, &QListView::doubleClicked, this, [this](const QModelIndex& index) { ListBox1DblClick(index.row()); });
+    connect(ListBox1, &QListView::clicked, this, [this] { PaintBox1->setFocus(); });
 
     auto action = [this](const char* text, const char* name, const QKeySequence& keys, auto handler) {
         auto* a = new QAction(utf8(text), this);
@@ -77,36 +76,29 @@ void TCodeEditForm::HideErrors1Click() { showMessageList(false); }
 
 void TCodeEditForm::ShowRunMessages(const std::vector<TRunMessage>& messages)
 {
-    for (const auto& e : entries_)
-        e->ClearMarkers(); // Modified stays as it is
-    ListBox1->clear();
-    listMessages(messages);
+    Messages.SetRun(messages);
+    markLines();
     markersChanged();
     showMessageList(!messages.empty());
 }
 
-// The items of a run's result lines and the marks of the lines they name: errors first, then
-// warnings, then the rest, each in the engine's order; a warning marks a line only when no error did.
-void TCodeEditForm::listMessages(const std::vector<TRunMessage>& messages)
+// The marks of the lines the messages name in open files; a warning marks a line only when no
+// error did (the errors come first).
+void TCodeEditForm::markLines()
 {
-    for (char pass : {'E', 'W', 'C'}) {
-        for (const TRunMessage& m : messages) {
-            const TResultRecord& r = m.record;
-            const char kind = r.kind == 'E' || r.kind == 'W' ? r.kind : 'C';
-            if (kind != pass)
-                continue;
-            const QString path = QFile::decodeName(QByteArray::fromStdString(r.file));
-            ListBox1->AddMessage(kind, r.line, path, MessageDisplayText(r, m.numberText));
-            if (kind == 'C')
-                continue;
-            TEditDataEntry* e = Entry(IndexOfFile(path));
-            if (!e || r.line < 1 || r.line > e->LineCount())
-                continue;
-            if (kind == 'E')
-                e->SetMarker(r.line - 1, TLineMarker::Error);
-            else if (e->Marker(r.line - 1) == TLineMarker::None)
-                e->SetMarker(r.line - 1, TLineMarker::Warning);
-        }
+    for (const auto& e : entries_)
+        e->ClearMarkers(); // Modified stays as it is
+    for (int row = 0; row < Messages.Count(); ++row) {
+        const TMessageModel::TItem& m = Messages.Item(row);
+        if (m.kind == 'C')
+            continue;
+        TEditDataEntry* e = Entry(IndexOfFile(m.file));
+        if (!e || m.line < 1 || m.line > e->LineCount())
+            continue;
+        if (m.kind == 'E')
+            e->SetMarker(m.line - 1, TLineMarker::Error);
+        else if (e->Marker(m.line - 1) == TLineMarker::None)
+            e->SetMarker(m.line - 1, TLineMarker::Warning);
     }
 }
 
@@ -166,10 +158,9 @@ void TCodeEditForm::NextMessage()
     if (ListBox1->count() == 0)
         return;
     showMessageList(true);
-    const int selected = ListBox1->selectedItems().isEmpty() ? -1 : ListBox1->currentRow();
+    const int selected = ListBox1->SelectedRow();
     const int next = selected < 0 || selected + 1 >= ListBox1->count() ? 0 : selected + 1;
-    ListBox1->setCurrentRow(next);
-    ListBox1->scrollToItem(ListBox1->item(next));
+    ListBox1->SelectRow(next);
     ListBox1DblClick(next);
     if (isVisible()) {
         raise();

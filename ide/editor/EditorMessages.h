@@ -1,13 +1,11 @@
-// The message list below the editor's text: the errors, warnings and other messages of the last
-// assembly run, each with its kind letter, source line and file, drawn in the colours of its kind;
-// and the label table of the last run, for symbol hints and jumps to definitions.
+// The message list below the editor's text: a view of the last run's messages, each drawn in the
+// colours of its kind; and the coloured hints of the text and the list.
 #pragma once
 
-#include <QHash>
-#include <QListWidget>
+#include <QListView>
 #include <QString>
 
-#include "ResultFile.h"
+#include "MessageModel.h"
 
 class TLocalOptions;
 
@@ -22,25 +20,21 @@ inline constexpr unsigned kHintStandard = 0;      // the desktop's hint colours
 // the widget; an empty text hides any hint.
 void ShowColouredHint(const QPoint& globalPos, const QString& text, unsigned rgb, QWidget* widget);
 
-// The text an item shows for a result record; messageText is the engine's text for its number.
-QString MessageDisplayText(const TResultRecord& record, const QString& messageText);
-
-class TMessageList : public QListWidget {
+class TMessageList : public QListView {
 public:
     static constexpr int kItemHeight = 13;
 
-    explicit TMessageList(const TLocalOptions& settings, QWidget* parent = nullptr);
+    TMessageList(const TLocalOptions& settings, TMessageModel& model, QWidget* parent = nullptr);
 
-    // kind: 'E' error, 'W' warning, 'C' anything else; line: 1-based, 0 for none.
-    void AddMessage(char kind, int line, const QString& file, const QString& text);
-    char Kind(int row) const;
-    int Line(int row) const;
-    QString File(int row) const;
-    // The messages follow the edits of their file: a deleted line (0-based) takes its messages
-    // along and moves the later ones up; an inserted line moves the later ones down. The text
-    // keeps the line number it was made with.
-    void LineDeleted(const QString& file, int line);
-    void LineInserted(const QString& file, int line);
+    TMessageModel& Model() const { return model_; }
+    int count() const { return model_.Count(); }
+    char Kind(int row) const { return model_.Item(row).kind; }
+    int Line(int row) const { return model_.Item(row).line; }
+    QString File(int row) const { return model_.Item(row).file; }
+    QString Text(int row) const { return model_.Item(row).text; }
+    // The selected row, -1 for none; selecting a row makes it current and scrolls it into view.
+    int SelectedRow() const;
+    void SelectRow(int row);
     // The kind letter and text of the item at y (in the list's coordinates); empty when none.
     QString HintAt(int y) const;
 
@@ -51,22 +45,5 @@ protected:
 
 private:
     const TLocalOptions& settings_;
-};
-
-// The label table of a run (common's .TAB reader), looked up by upper-cased name.
-class TSymbolTable {
-public:
-    struct TEntry {
-        QString name, value, line, macroLine, file;
-    };
-    void Clear() { entries_.clear(); }
-    bool IsEmpty() const { return entries_.isEmpty(); }
-    // Replaces the table with the file's lines; an unreadable file leaves it empty.
-    void Load(const QString& path);
-    const TEntry* Find(const QString& name) const;
-    // "NAME: FILE (LINE)(Macrozeile M)" CR "VALUE (dez.) = HEX (hex.)".
-    static QString Hint(const TEntry& entry);
-
-private:
-    QHash<QString, TEntry> entries_;
+    TMessageModel& model_;
 };

@@ -27,15 +27,6 @@ inline constexpr const char* kReadFailed = "Fehler beim Lesen der Datei «%1»: 
 inline constexpr const char* kAutosaveCaption = "Automatische Sicherung";
 inline constexpr const char* kAutosaveFailed = "Fehler beim automatischen Sichern der Datei «%1»: %2";
 // The message list of an assembly run.
-// Message text, kind letter, number, file, line, pass.
-inline constexpr const char* kMessageItem = "%1 (%2%3) «%4» Zeile %5 (Pass %6)";
-// Text of an ECHO or ERROR statement, file, line, pass.
-inline constexpr const char* kEchoItem = "%1 «%2» Zeile %3 (Pass %4)";
-inline constexpr const char* kMacroLine = " (Macro Zeile %1)";
-// Symbol hint: name, file, line; the macro line; value, hexadecimal value.
-inline constexpr const char* kSymbolHint = "%1: %2 (%3)";
-inline constexpr const char* kSymbolHintMacroLine = "(Macrozeile %1)";
-inline constexpr const char* kSymbolHintValue = "\r%1 (dez.) = %2 (hex.)";
 inline constexpr const char* kShowMessages = "Assembler-Meldungen &zeigen";
 inline constexpr const char* kHideMessages = "Assembler-Meldunge&n schließen";
 inline constexpr const char* kClearMarkers = "&Fehlermarkierungen  löschen";

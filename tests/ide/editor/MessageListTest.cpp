@@ -86,7 +86,7 @@ TEST_F(MessageList, ErrorsComeFirstThenWarningsThenTheRest)
         EXPECT_EQ(list().Kind(row), e.kind);
         EXPECT_EQ(list().Line(row), e.line);
         EXPECT_EQ(list().File(row), e.file == "?" ? "?" : q(dir.file(e.file)));
-        EXPECT_EQ(list().item(row)->text(), e.text);
+        EXPECT_EQ(list().Text(row), e.text);
     }
     // Markers: the error's line in b.asm, the warning's line in a.asm; nothing for the others.
     EXPECT_EQ(entry("b.asm").Marker(1), TLineMarker::Error);
@@ -168,7 +168,7 @@ TEST_F(MessageList, MessagesFollowTheLinesOfTheirFile)
     ASSERT_EQ(list().count(), 2);
     EXPECT_EQ(list().Line(0), 3); // line 4 moved up
     EXPECT_EQ(list().Line(1), 4); // a.asm untouched
-    EXPECT_TRUE(list().item(0)->text().contains("Zeile 4")); // the text keeps its number
+    EXPECT_TRUE(list().Text(0).contains("Zeile 4")); // the text keeps its number
 
     form->InsertText(0, 0, {"new", ""}); // one line more above
     EXPECT_EQ(list().Line(0), 4);
@@ -190,8 +190,8 @@ TEST_F(MessageList, ItemsAreDrawnInTheColoursOfTheirKind)
     EXPECT_EQ(shot.pixelColor(x, 6).rgb(), QColor(255, 0, 0).rgb());
     EXPECT_EQ(shot.pixelColor(x, 13 + 6).rgb(), QColor(255, 255, 0).rgb());
     EXPECT_EQ(shot.pixelColor(x, 26 + 6).rgb(), QColor(0, 255, 0).rgb());
-    EXPECT_EQ(list().visualItemRect(list().item(1)).height(), TMessageList::kItemHeight);
-    EXPECT_EQ(form->MessageHintAt(0, 14), 'W' + list().item(1)->text());
+    EXPECT_EQ(list().visualRect(list().model()->index(1, 0)).height(), TMessageList::kItemHeight);
+    EXPECT_EQ(form->MessageHintAt(0, 14), 'W' + list().Text(1));
 }
 
 TEST_F(MessageList, TheLabelTableGivesHintsAndJumps)

@@ -182,8 +182,8 @@ TEST_F(AssemblyRun, TheMessagesComeFromMemoryWhenTheResultFileCannotBeWritten)
         files.insert(list.File(row));
         if (list.File(row) == q(dir.file("prog.asm"))) {
             EXPECT_EQ(list.Line(row), 1);
-            EXPECT_TRUE(list.item(row)->text().contains("(E10068)")) << list.item(row)->text().toStdString();
-            EXPECT_FALSE(list.item(row)->text().startsWith("Unknown error")); // the back-end's own text
+            EXPECT_TRUE(list.Text(row).contains("(E10068)")) << list.Text(row).toStdString();
+            EXPECT_FALSE(list.Text(row).startsWith("Unknown error")); // the back-end's own text
         }
     }
     EXPECT_EQ(files, (std::set<QString>{q(dir.file("prog.asm")), q(dir.file("prog.ERR"))}));
@@ -301,7 +301,7 @@ TEST_F(AssemblyRun, AnEngineFailureIsShownAndTheIdeGoesOn)
     editor().DeleteRange(2, 0, 2, 18);
     form->Action("ActionAssemblerAssemble")->trigger();
     EXPECT_TRUE(form->SuccessFlag) << editor().ListBox1->count() << " "
-                                   << (editor().ListBox1->count() ? editor().ListBox1->item(0)->text().toStdString() : "");
+                                   << (editor().ListBox1->count() ? editor().ListBox1->Text(0).toStdString() : "");
 }
 
 TEST_F(AssemblyRun, TheBatchSwitchAssemblesAndEndsOnlyOnSuccess)
@@ -376,7 +376,7 @@ TEST_F(AssemblyRun, AnAbortedRunLeavesTheDiskAlone)
     host.onMessages = nullptr;
     ASSERT_TRUE(clicked);
     EXPECT_FALSE(form->SuccessFlag);
-    EXPECT_TRUE(editor().ListBox1->item(0)->text().startsWith("Abbruch durch Benutzer"));
+    EXPECT_TRUE(editor().ListBox1->Text(0).startsWith("Abbruch durch Benutzer"));
     EXPECT_EQ(readFile(dir.file("big.asm")), program);
     EXPECT_FALSE(fileExists(dir.file("big.asm.$$$")));
     EXPECT_TRUE(editor().IsModifiedFile(source));
