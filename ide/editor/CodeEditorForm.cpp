@@ -464,8 +464,10 @@ void TCodeEditForm::setStatus(int panel, const QString& text)
 
 void TCodeEditForm::UpdateActionStates()
 {
-    ClearMarkers1->setEnabled(gutterWidth_ > kGutterNarrow);
-    FindSymbol1->setEnabled(!SymbolTable.IsEmpty());
+    if (ClearMarkers1) {
+        ClearMarkers1->setEnabled(gutterWidth_ > kGutterNarrow);
+        FindSymbol1->setEnabled(!SymbolTable.IsEmpty());
+    }
     if (onUpdateActionStates)
         onUpdateActionStates();
 }

@@ -1,5 +1,5 @@
 // The main window: a bar with the main menu and five dockable tool bars above the editor window. Every
-// command is an action of its action table; it owns the current project and runs the file and
+// command is an action of the command registry; it owns the current project and runs the file and
 // project flows (save questions, backups, the exit questions, recent files).
 #pragma once
 
@@ -7,12 +7,12 @@
 #include <QMainWindow>
 #include <QToolBar>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ASMSpecialInfo.h"
+#include "CommandRegistry.h"
 #include "Projektverwaltung.h"
 
 class QMenu;
@@ -30,7 +30,10 @@ public:
     ~TAsmCodeEditMainForm() override;
 
     // --- what tests and the program start use
-    QAction* Action(const char* name) const;
+    QAction* Action(TCommand id) const { return commands_->Action(id); }
+    // By object name ("ActionFileSave"), as tests and the accessibility tree know the actions.
+    QAction* Action(const char* objectName) const { return commands_->Action(objectName); }
+    TCommandRegistry& Commands() { return *commands_; }
     QToolBar* ToolBar(int index) const { return toolBars_[index]; }
     TCodeEditForm* Editor() const { return editor_.get(); }
     TProject& Project() { return *project_; }
@@ -103,11 +106,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void createActions();
+    friend class TCommandRegistry; // the command table names the handlers and conditions below
+
     void createMenus();
     void createToolBars();
     void connectEditor();
-    void connectActions();
     void rebuildHistoryMenu();
     void rebuildProjectFilesMenu();
     void updateViewMenu();
@@ -166,14 +169,14 @@ private:
     THostApplication* app_;
     std::unique_ptr<TCodeEditForm> editor_;
     std::unique_ptr<TProject> project_;
-    std::map<std::string, QAction*> actions_;
-    QToolBar* toolBars_[5] = {};
+    std::unique_ptr<TCommandRegistry> commands_;
+    QToolBar* toolBars_[kToolBarCount] = {};
     QMenu* fileMenu_ = nullptr;
     QAction* historySeparator_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* viewEditor_ = nullptr;
     QAction* viewHelp_ = nullptr;
-    QAction* viewToolBars_[5] = {};
+    QAction* viewToolBars_[kToolBarCount] = {};
     QMenu* projectMenu_ = nullptr;
     QMenu* projectFilesMenu_ = nullptr;
     TProjektForm* projectDialog_ = nullptr;

@@ -7,10 +7,12 @@
 #include <QTest>
 #include <QToolBar>
 #include <memory>
+#include <set>
 
 #include "Backups.h"
 #include "CodeEditorForm.h"
 #include "CodeEditorMainForm.h"
+#include "CommandRegistry.h"
 #include "DialogTestSupport.h"
 #include "EditorPaintBox.h"
 #include "GlobalOptionsUnit.h"
@@ -177,6 +179,79 @@ TEST_F(MainForm, ToolBarsCarryTheirButtonsInOrder)
     }
 }
 
+TEST_F(MainForm, EveryCommandHasOneIdAndOneObjectName)
+{
+    const auto rows = TCommandRegistry::Rows();
+    ASSERT_EQ(rows.size(), kCommandCount);
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].objectName);
+        EXPECT_EQ(static_cast<std::size_t>(rows[i].id), i);
+        EXPECT_TRUE(names.insert(rows[i].objectName).second);
+        QAction* action = form->Action(rows[i].id);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->objectName(), rows[i].objectName);
+        EXPECT_EQ(form->Action(rows[i].objectName), action);
+    }
+    EXPECT_EQ(form->Action("ActionNone"), nullptr);
+}
+
+TEST_F(MainForm, MenusToolBarsAndEditorKeysAreBuiltFromTheRegistry)
+{
+    // An entry as the user sees it: caption and shortcut, "-" for a separator.
+    auto entry = [](const QAction* a) {
+        return a->isSeparator() ? QString("-") : a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
+    };
+    const std::pair<int, TMenu> menus[] = {{0, TMenu::File},      {1, TMenu::Edit},    {2, TMenu::Find},
+                                           {4, TMenu::Project},   {5, TMenu::Assembler}, {6, TMenu::Options},
+                                           {7, TMenu::Help}};
+    std::multiset<std::string> inMenus;
+    for (const auto& [index, which] : menus) {
+        QStringList expected;
+        for (const TCommandRow* row : TCommandRegistry::MenuRows(which)) {
+            if (row->menuPlace.separatorBefore)
+                expected << "-";
+            expected << u(row->caption) + " " + row->shortcut;
+        }
+        QStringList built;
+        for (const QAction* a : menu(index)->actions().mid(0, expected.size())) {
+            built << entry(a);
+            if (!a->isSeparator())
+                inMenus.insert(a->objectName().toStdString());
+        }
+        EXPECT_EQ(built, expected) << menu(index)->title().toStdString();
+    }
+    // Every command of the bar is in exactly one menu, but the recent entries' placeholder.
+    for (const TCommandRow& row : TCommandRegistry::Rows()) {
+        const bool barCommand = row.menu != TMenu::EditorShortcuts && row.id != TCommand::FileHistory;
+        EXPECT_EQ(inMenus.count(row.objectName), barCommand ? 1u : 0u) << row.objectName;
+    }
+
+    for (int i = 0; i < kToolBarCount; ++i) {
+        const TToolBarRow& bar = TCommandRegistry::ToolBars()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(form->ToolBar(i)->windowTitle(), u(bar.caption));
+        QStringList expected, built;
+        for (const TCommandRow* row : TCommandRegistry::BarRows(bar.id))
+            expected << row->objectName;
+        for (const QAction* a : form->ToolBar(i)->actions())
+            built << a->objectName();
+        EXPECT_EQ(built, expected) << bar.caption;
+    }
+
+    // The editor window's keys work there and only there.
+    QStringList expected, built;
+    for (const TCommandRow* row : TCommandRegistry::MenuRows(TMenu::EditorShortcuts)) {
+        expected << u(row->caption) + " " + row->shortcut;
+        EXPECT_FALSE(form->actions().contains(form->Action(row->id))) << row->objectName;
+        EXPECT_EQ(form->Action(row->id)->shortcutContext(), Qt::WindowShortcut);
+    }
+    for (const QAction* a : editor().actions())
+        built << entry(a);
+    EXPECT_EQ(built, expected);
+    EXPECT_EQ(built, (QStringList{u("Assembler-Meldungen &zeigen Ctrl+E"), u("Assembler-Meldunge&n schließen Ctrl+H"),
+                                  u("&Fehlermarkierungen  löschen F7"), u("S&ymbol am Cursor suchen F6")}));
+}
+
 TEST_F(MainForm, AnAssemblyRunDisablesExactlyTheTwentyThreeRunActions)
 {
     form->OpenPath(file("a.asm"));
@@ -186,13 +261,18 @@ TEST_F(MainForm, AnAssemblyRunDisablesExactlyTheTwentyThreeRunActions)
         before[row.name] = form->Action(row.name)->isEnabled();
     form->AssemblyRunning = true;
     form->UpdateActionStates();
-    int run = 0;
+    std::set<std::string> expectedRun, programRun;
     for (const TExpectedAction& row : kExpected) {
         SCOPED_TRACE(row.name);
-        run += row.run;
+        if (row.run)
+            expectedRun.insert(row.name);
         EXPECT_EQ(form->Action(row.name)->isEnabled(), row.run ? false : before[row.name]);
     }
-    EXPECT_EQ(run, 23);
+    for (const TCommandRow& row : TCommandRegistry::Rows())
+        if (row.duringRun == TDuringRun::Refused)
+            programRun.insert(row.objectName);
+    EXPECT_EQ(programRun, expectedRun);
+    EXPECT_EQ(programRun.size(), 23u);
     // Guarded commands do nothing while a run lasts.
     const int tabs = editor().TabCount();
     form->Action("ActionFileNewProject")->trigger();
