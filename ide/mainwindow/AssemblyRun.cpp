@@ -39,28 +39,28 @@ std::string engineFailureText()
 std::string bytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
 QString fromBytes(const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); }
 
-// Marks AssemblyRunning for the length of an engine call and disables the run-sensitive actions,
-// restoring both however the call ends.
-class TRunningScope {
+} // namespace
+
+// An assembly run in progress for the length of an engine call, the commands that runs refuse
+// disabled meanwhile; both restored however the call ends.
+class TAsmCodeEditMainForm::TRunScope {
 public:
-    explicit TRunningScope(TAsmCodeEditMainForm& form) : form_(form)
+    explicit TRunScope(TAsmCodeEditMainForm& form) : form_(form)
     {
-        form_.AssemblyRunning = true;
+        form_.assemblyRunning_ = true;
         form_.UpdateActionStates();
     }
-    ~TRunningScope()
+    ~TRunScope()
     {
-        form_.AssemblyRunning = false;
+        form_.assemblyRunning_ = false;
         form_.UpdateActionStates();
     }
-    TRunningScope(const TRunningScope&) = delete;
-    TRunningScope& operator=(const TRunningScope&) = delete;
+    TRunScope(const TRunScope&) = delete;
+    TRunScope& operator=(const TRunScope&) = delete;
 
 private:
     TAsmCodeEditMainForm& form_;
 };
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Staging
@@ -110,7 +110,7 @@ int TAsmCodeEditMainForm::RunAssembler(TASMSpecialInfo& info)
     info.ListingWritten = 0;
     info.LabelTableWritten = 0;
     info.FoundLocation.clear();
-    if (AssemblyRunning)
+    if (AssemblyRunning())
         return 1;
 
     // The main file: the project's when the current file belongs to a project with one, else the
@@ -165,7 +165,7 @@ int TAsmCodeEditMainForm::RunAssembler(TASMSpecialInfo& info)
     QString failure;
     try {
         stageEditorBuffers(staged);
-        const TRunningScope running(*this);
+        const TRunScope running(*this);
         result = PARSER_ASSEMBLE(bytes(main), app_, 1, &info);
         if (result == assembleresult::kFailed)
             failure = utf8(mwtext::kEngineFailed).arg(fromAnsi(engineFailureText()));
@@ -195,8 +195,6 @@ int TAsmCodeEditMainForm::RunAssembler(TASMSpecialInfo& info)
 // information of the run.
 void TAsmCodeEditMainForm::assembleCommand(bool checkOnly, bool start)
 {
-    if (AssemblyRunning)
-        return;
     lastRun_ = TASMSpecialInfo{};
     lastRun_.SearchAddress = -1;
     lastRun_.CheckOnly = checkOnly ? 1 : 0;
@@ -248,7 +246,7 @@ void TAsmCodeEditMainForm::ActionAssemblerSyntaxCheckExecute() { assembleCommand
 
 void TAsmCodeEditMainForm::ActionFindAddressExecute()
 {
-    if (AssemblyRunning || !editor_->isVisible())
+    if (!editor_->isVisible())
         return;
     TFindAddressDialog& dialog = findAddressDialog();
     if (dialog.exec() != QDialog::Accepted)
@@ -272,8 +270,6 @@ void TAsmCodeEditMainForm::ActionAssemblerInfoExecute() { infoForm().exec(); }
 
 void TAsmCodeEditMainForm::ActionProjectAssemblerOptionsExecute()
 {
-    if (AssemblyRunning)
-        return;
     std::string engineOptions = toAnsi(project_->ParserOptions);
     std::string library = bytes(project_->DLLName);
     std::string backendOptions = toAnsi(project_->ASMOptions);
@@ -291,8 +287,6 @@ void TAsmCodeEditMainForm::ActionProjectAssemblerOptionsExecute()
 
 void TAsmCodeEditMainForm::ActionOptionsASMDefaultsExecute()
 {
-    if (AssemblyRunning)
-        return;
     std::string engineOptions = toAnsi(settings_.ParserOptions);
     std::string library = bytes(settings_.DLLName);
     std::string backendOptions = toAnsi(settings_.ASMOptions);
@@ -312,8 +306,6 @@ void TAsmCodeEditMainForm::ActionOptionsASMDefaultsExecute()
 
 void TAsmCodeEditMainForm::ActionOptionsEPROMEmulatorExecute()
 {
-    if (AssemblyRunning)
-        return;
     TEpromEmuConfigDlg dialog(this);
     dialog.Execute(settings_.EpromEmulator);
     UpdateActionStates(); // Starten follows the configuration
@@ -321,8 +313,6 @@ void TAsmCodeEditMainForm::ActionOptionsEPROMEmulatorExecute()
 
 void TAsmCodeEditMainForm::ActionHelpInfoExecute()
 {
-    if (AssemblyRunning)
-        return;
     TProgInfoDialog dialog(app_, this);
     dialog.exec();
 }

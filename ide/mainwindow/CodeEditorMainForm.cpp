@@ -171,8 +171,8 @@ void TAsmCodeEditMainForm::connectEditor()
     editor_->chooseFileToOpen = [this](const QString& preset) {
         return QFileDialog::getOpenFileName(editor_.get(), utf8(mwtext::kOpenTitle), preset, utf8(mwtext::kOpenFilter));
     };
-    editor_->assemblyRunning = [this] { return AssemblyRunning; };
-    editor_->onOpenPath = [this](const QString& path) { OpenPath(path); };
+    editor_->assemblyRunning = [this] { return AssemblyRunning(); };
+    editor_->onOpenPath = [this](const QString& path) { openDropped(path); };
     editor_->onAltKey = [this](int key) { altKeyFromEditor(key); };
 }
 
@@ -256,7 +256,7 @@ void TAsmCodeEditMainForm::UpdateActionStates()
         bool enabled = row.enable == TEnable::Always || (row.enable == TEnable::EditorFile && editorFile);
         if (enabled && row.condition)
             enabled = row.condition(*this);
-        if (row.duringRun == TDuringRun::Refused && AssemblyRunning)
+        if (row.duringRun == TDuringRun::Refused && AssemblyRunning())
             enabled = false;
         Action(row.id)->setEnabled(enabled);
     }
@@ -353,6 +353,19 @@ void TAsmCodeEditMainForm::OpenPath(const QString& path)
         return;
     }
     openInEditor(path);
+}
+
+bool TAsmCodeEditMainForm::TakeHandOver(const QStringList& arguments, const QString& workingFolder)
+{
+    if (AssemblyRunning())
+        return false;
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (ApplyCommandLine(arguments, workingFolder))
+        close();
+    return true;
 }
 
 bool TAsmCodeEditMainForm::ApplyCommandLine(const QStringList& arguments, const QString& workingFolder)
@@ -469,14 +482,25 @@ void TAsmCodeEditMainForm::resizeEvent(QResizeEvent* event)
 
 void TAsmCodeEditMainForm::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls() && !AssemblyRunning())
         event->acceptProposedAction();
 }
 
 void TAsmCodeEditMainForm::dropEvent(QDropEvent* event)
 {
+    if (AssemblyRunning()) {
+        event->ignore();
+        return;
+    }
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile())
             OpenPath(url.toLocalFile());
     event->acceptProposedAction();
+}
+
+// A file dropped on the editor window; the editor's files stay as they are while a run reads them.
+void TAsmCodeEditMainForm::openDropped(const QString& path)
+{
+    if (!AssemblyRunning())
+        OpenPath(path);
 }

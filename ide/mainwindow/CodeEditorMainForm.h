@@ -38,7 +38,9 @@ public:
     TCodeEditForm* Editor() const { return editor_.get(); }
     TProject& Project() { return *project_; }
     TGlobalOptions& Settings() { return settings_; }
-    bool AssemblyRunning = false;
+    // An assembly run is in progress: the commands that runs refuse, files dropped on the windows
+    // and the hand-over of another start are refused meanwhile.
+    bool AssemblyRunning() const { return assemblyRunning_; }
     bool SuccessFlag = false;
     bool MaximizedLayout = false;
 
@@ -57,6 +59,9 @@ public:
     // (the last switch wins), other "/" arguments are ignored; relative paths are taken against
     // workingFolder. Returns true when the program is to end (a successful batch run).
     bool ApplyCommandLine(const QStringList& arguments, const QString& workingFolder);
+    // The command line another start of the program handed over: the window comes forward and
+    // applies it (ending the program after a successful batch run). Ignored (false) during a run.
+    bool TakeHandOver(const QStringList& arguments, const QString& workingFolder);
     // Opens a file in the editor or loads a project (".APJ"); nothing for a missing file.
     void OpenPath(const QString& path);
     void ArrangeEditorWindow();
@@ -118,6 +123,7 @@ private:
     void showEditor();
     void notAvailable(const char* caption);
     void altKeyFromEditor(int key);
+    void openDropped(const QString& path);
     void followBar();
 
     // Action handlers.
@@ -125,9 +131,9 @@ private:
     void ActionFileNewProjectExecute();
     void ActionFileOpenExecute();
     void ActionFileProjectOpenExecute();
-    bool ActionFileSaveExecute();
+    void ActionFileSaveExecute();
     void ActionFileSaveAsExecute();
-    bool ActionFileSaveProjectExecute();
+    void ActionFileSaveProjectExecute();
     void ActionFileSaveProjectAsExecute();
     void ActionFileSaveAllExecute();
     void ActionFileCloseExecute();
@@ -183,6 +189,8 @@ private:
     TASMInfoForm* infoForm_ = nullptr;
     TFindAddressDialog* findAddressDialog_ = nullptr;
     TASMSpecialInfo lastRun_;
+    class TRunScope;
+    bool assemblyRunning_ = false;
     bool infoAvailable_ = false; // Information shows the last run once there was one
     TSearchPathDialog* searchPathDialog_ = nullptr;
     int toolBarRows_ = 0;

@@ -259,7 +259,7 @@ void TCommandRegistry::FillToolBar(QToolBar& bar, TBar which) const
 bool TCommandRegistry::Trigger(TCommand id)
 {
     const TCommandRow& row = Row(id);
-    if (row.duringRun == TDuringRun::Refused && form_.AssemblyRunning)
+    if (row.duringRun == TDuringRun::Refused && form_.AssemblyRunning())
         return false;
     if (!row.handler)
         return true; // nothing to do yet

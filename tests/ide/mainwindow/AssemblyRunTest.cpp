@@ -215,7 +215,7 @@ TEST_F(AssemblyRun, AnEngineFailureIsShownAndTheIdeGoesOn)
     auto shown = answerDialogs([&] { form->Action("ActionAssemblerAssemble")->trigger(); }, {"BitBtn1"});
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].text.contains("test back-end failure")) << shown[0].text.toStdString();
-    EXPECT_FALSE(form->AssemblyRunning);
+    EXPECT_FALSE(form->AssemblyRunning());
     EXPECT_FALSE(form->SuccessFlag);
     EXPECT_EQ(readFile(dir.file("crash.asm")), "        TNOP\r\n        TERR CRASH\r\n");
     EXPECT_FALSE(fileExists(dir.file("crash.asm.$$$")));
@@ -290,7 +290,7 @@ TEST_F(AssemblyRun, AnAbortedRunPutsTheDiskBack)
     host.onMessages = [&] { // Abbruch in the engine's progress window, during the run
         for (QWidget* w : QApplication::topLevelWidgets())
             if (!clicked && w->objectName() == "TFSDialog" && w->isVisible()) {
-                EXPECT_TRUE(form->AssemblyRunning);
+                EXPECT_TRUE(form->AssemblyRunning());
                 EXPECT_FALSE(form->Action("ActionFileSave")->isEnabled()); // run-disabled meanwhile
                 child<QPushButton>(w, "BitBtn1")->click();
                 clicked = true;

@@ -4,8 +4,10 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 #include <memory>
 #include <set>
 
@@ -123,9 +125,45 @@ struct MainFormFixture : ::testing::Test {
         return names;
     }
     QMenu* menu(int index) { return form->menuBar()->actions()[index]->menu(); }
+    // A source long enough that the engine hands control to the host during its run, opened.
+    QString openLongSource()
+    {
+        std::string program;
+        for (int i = 0; i < 500; ++i)
+            program += "        NOP\r\n";
+        const QString path = file("long.asm", program);
+        form->OpenPath(path);
+        return path;
+    }
+    // Übersetzen of the current file, with `during` called once from inside the run.
+    void insideRun(const std::function<void()>& during)
+    {
+        settings->DLLName = "TGT_Z80.so";
+        settings->ParserOptions = "";
+        bool called = false;
+        host.onMessages = [&] {
+            if (!called) {
+                called = true;
+                during();
+            }
+        };
+        form->Action(TCommand::AssemblerAssemble)->trigger();
+        host.onMessages = nullptr;
+        EXPECT_TRUE(called) << "no run";
+    }
+    // A file dropped on a window as the desktop delivers it.
+    void drop(QWidget* window, const QString& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    }
 
     TTempDir dir;
-    TTestHost host;
+    TGuiHost host;
     TMessageDialogs dialogs;
     std::unique_ptr<TGlobalOptions> settings;
     std::unique_ptr<TAsmCodeEditMainForm> form;
@@ -254,31 +292,57 @@ TEST_F(MainForm, MenusToolBarsAndEditorKeysAreBuiltFromTheRegistry)
 
 TEST_F(MainForm, AnAssemblyRunDisablesExactlyTheTwentyThreeRunActions)
 {
-    form->OpenPath(file("a.asm"));
+    openLongSource();
     form->UpdateActionStates();
     std::map<std::string, bool> before;
     for (const TExpectedAction& row : kExpected)
         before[row.name] = form->Action(row.name)->isEnabled();
-    form->AssemblyRunning = true;
-    form->UpdateActionStates();
     std::set<std::string> expectedRun, programRun;
-    for (const TExpectedAction& row : kExpected) {
-        SCOPED_TRACE(row.name);
-        if (row.run)
-            expectedRun.insert(row.name);
-        EXPECT_EQ(form->Action(row.name)->isEnabled(), row.run ? false : before[row.name]);
-    }
+    insideRun([&] {
+        EXPECT_TRUE(form->AssemblyRunning());
+        for (const TExpectedAction& row : kExpected) {
+            SCOPED_TRACE(row.name);
+            if (row.run)
+                expectedRun.insert(row.name);
+            EXPECT_EQ(form->Action(row.name)->isEnabled(), row.run ? false : before[row.name]);
+        }
+        // The commands runs refuse do nothing meanwhile, whatever their action's state; others work.
+        const int tabs = editor().TabCount();
+        EXPECT_FALSE(form->Commands().Trigger(TCommand::FileNewProject));
+        EXPECT_FALSE(form->Commands().Trigger(TCommand::FileClose));
+        EXPECT_FALSE(form->Commands().Trigger(TCommand::FileSave));
+        form->FileHistoryClick(1);
+        EXPECT_EQ(editor().TabCount(), tabs);
+        EXPECT_TRUE(form->Commands().Trigger(TCommand::EditorHideMessages));
+    });
+    EXPECT_FALSE(form->AssemblyRunning());
+    EXPECT_TRUE(form->Action(TCommand::FileClose)->isEnabled());
     for (const TCommandRow& row : TCommandRegistry::Rows())
         if (row.duringRun == TDuringRun::Refused)
             programRun.insert(row.objectName);
     EXPECT_EQ(programRun, expectedRun);
     EXPECT_EQ(programRun.size(), 23u);
-    // Guarded commands do nothing while a run lasts.
-    const int tabs = editor().TabCount();
-    form->Action("ActionFileNewProject")->trigger();
-    form->FileHistoryClick(1);
-    EXPECT_EQ(editor().TabCount(), tabs);
-    form->AssemblyRunning = false;
+}
+
+TEST_F(MainForm, DroppedFilesAndHandOversAreRefusedDuringARunAndTakenAfterIt)
+{
+    const QString onBar = file("bar.asm"), onEditor = file("editor.asm"), handed = file("handed.asm");
+    openLongSource();
+    insideRun([&] {
+        drop(form.get(), onBar);
+        drop(&editor(), onEditor);
+        EXPECT_FALSE(form->TakeHandOver({"handed.asm"}, q(dir.path())));
+    });
+    EXPECT_FALSE(editor().IsOpen(onBar));
+    EXPECT_FALSE(editor().IsOpen(onEditor));
+    EXPECT_FALSE(editor().IsOpen(handed));
+
+    drop(form.get(), onBar);
+    drop(&editor(), onEditor);
+    EXPECT_TRUE(form->TakeHandOver({"handed.asm"}, q(dir.path())));
+    EXPECT_TRUE(editor().IsOpen(onBar));
+    EXPECT_TRUE(editor().IsOpen(onEditor));
+    EXPECT_TRUE(editor().IsOpen(handed));
 }
 
 TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
@@ -565,9 +629,8 @@ TEST_F(MainForm, ExitStoresTheToolBarsAndTheLayoutAndIsRefusedDuringARun)
 {
     form->ToolBar(2)->hide();
     form->MaximizedLayout = true;
-    form->AssemblyRunning = true;
-    EXPECT_FALSE(form->close());
-    form->AssemblyRunning = false;
+    openLongSource();
+    insideRun([&] { EXPECT_FALSE(form->close()); });
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(settings->ToolBarFind);
     EXPECT_TRUE(settings->ToolBarFile);
