@@ -108,7 +108,7 @@ void TAsmCodeEditMainForm::createMenus()
     });
     viewHelp_ = viewMenu_->addAction(utf8(mwtext::kViewHelp));
     viewHelp_->setObjectName("Syntaxhilfefenster1");
-    viewHelp_->setEnabled(false); // the syntax help window comes with its Part
+    viewHelp_->setEnabled(false); // the syntax help window comes with a later version
     viewMenu_->addSeparator();
     for (int i = 0; i < kToolBarCount; ++i) {
         viewToolBars_[i] = viewMenu_->addAction(utf8(mwtext::kViewToolBars[i]));
@@ -386,7 +386,7 @@ bool TAsmCodeEditMainForm::ApplyCommandLine(const QStringList& arguments, const 
             batch = TBatch::Print;
     }
     UpdateActionStates();
-    // A batch run ends the program when it succeeded; printing comes with its Part and says so.
+    // A batch run ends the program when it succeeded; printing comes with a later version and says so.
     switch (batch) {
     case TBatch::Assemble:
         ActionAssemblerAssembleExecute();
