@@ -1,6 +1,7 @@
 // The command table and the actions, menus and tool bars made from it.
 #include "CommandRegistry.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QToolBar>
 #include <algorithm>

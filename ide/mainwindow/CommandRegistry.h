@@ -3,13 +3,13 @@
 // and what it does. The menus, the tool bars and the editor window's shortcuts are built from it.
 #pragma once
 
-#include <QAction>
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QToolBar;
 class TAsmCodeEditMainForm;

@@ -290,6 +290,25 @@ TEST_F(MainForm, MenusToolBarsAndEditorKeysAreBuiltFromTheRegistry)
                                   u("&Fehlermarkierungen  löschen F7"), u("S&ymbol am Cursor suchen F6")}));
 }
 
+TEST_F(MainForm, TheEditorWindowsKeysWorkWhileItHasTheFocus)
+{
+    form->OpenPath(file("a.asm"));
+    editor().LoadResultFile(QString()); // no messages: the list is hidden
+    ASSERT_FALSE(editor().MessagesVisible());
+    editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor()));
+    QTest::keyClick(editor().PaintBox1, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(editor().MessagesVisible());
+    QTest::keyClick(editor().PaintBox1, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_FALSE(editor().MessagesVisible());
+
+    // In the bar they are no keys of its own.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(editor().MessagesVisible());
+}
+
 TEST_F(MainForm, AnAssemblyRunDisablesExactlyTheTwentyThreeRunActions)
 {
     openLongSource();
