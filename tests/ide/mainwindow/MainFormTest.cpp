@@ -1,4 +1,4 @@
-// The main window: its action table, menus and tool bars, the enabled states, the command line, and
+// The main window: its command registry, menus and tool bars, the enabled states, the command line, and
 // the file and project flows with every question and what is written or closed after each answer.
 #include <gtest/gtest.h>
 
