@@ -21,6 +21,7 @@
 #include "EditorPaintBox.h"
 #include "EditorTexts.h"
 #include "GlobalOptionsUnit.h"
+#include "InfoDialogForm.h"
 #include "MessageHelpers.h"
 #include "ParserExports.h"
 #include "QtAnsi.h"
@@ -351,7 +352,7 @@ void TCodeEditForm::SaveNamed(const QString& oldName, const QString& newName)
         e.TrimTrailingBlanks();
     QString error;
     if (!saveTextLines(newName, e.LinesCopy(), error))
-        throw EEditorFileError(utf8(edtext::kWriteFailed).arg(ShortenPath(newName, 50)));
+        throw EEditorFileError(utf8(edtext::kWriteFailed).arg(ShortenPath(newName, 50), error));
     // The tab takes the new name only once the file is written under it.
     if (newName != e.FilePath) {
         e.InProject = projectContains && projectContains(newName);
@@ -402,7 +403,7 @@ void TCodeEditForm::AutosaveTimerTimer()
             AutosaveTab(i);
         } catch (const EEditorFileError& failure) {
             // The tab keeps its count and tries again next minute; the others wait until then.
-            ShowInfo(utf8(edtext::kAutosaveCaption), failure.message(), 2);
+            ShowInfo(utf8(edtext::kAutosaveCaption), failure.message(), TInfoDialog::Error);
             return;
         }
     }
@@ -454,8 +455,10 @@ void TCodeEditForm::setStatus(int panel, const QString& text)
 
 void TCodeEditForm::UpdateActionStates()
 {
-    ClearMarkers1->setEnabled(gutterWidth_ > kGutterNarrow);
-    FindSymbol1->setEnabled(!SymbolTable.IsEmpty());
+    if (ClearMarkers1) {
+        ClearMarkers1->setEnabled(gutterWidth_ > kGutterNarrow);
+        FindSymbol1->setEnabled(!SymbolTable.IsEmpty());
+    }
     if (onUpdateActionStates)
         onUpdateActionStates();
 }
@@ -1128,7 +1131,7 @@ void TCodeEditForm::dropEvent(QDropEvent* event)
             else
                 OpenFile(path, hasAsmExtension(path), kAskReload);
         } catch (const EEditorFileError& failure) {
-            ShowInfo(utf8(edtext::kOpenCaption), failure.message(), 2);
+            ShowInfo(utf8(edtext::kOpenCaption), failure.message(), TInfoDialog::Error);
         }
     }
     event->acceptProposedAction();

@@ -124,6 +124,9 @@ public:
     void ClearMarkers();
     void ShowErrors1Click();
     void HideErrors1Click();
+    // The actions of the four commands above (messages shown, hidden, markers cleared, symbol
+    // found), made by the main window: their keys work while this window has the focus.
+    void UseCommands(QAction* showMessages, QAction* hideMessages, QAction* clearMarkers, QAction* findSymbol);
     void LoadSymbolFile(const QString& name);
     // Hint texts for a point of the text area and of the message list; empty for none.
     QString SymbolHintAt(int x, int y) const;
@@ -174,10 +177,11 @@ public:
     TMessageModel Messages;
     TMessageList* ListBox1;
     TSymbolTable SymbolTable;
-    QAction* ShowErrors1;
-    QAction* HideErrors1;
-    QAction* ClearMarkers1;
-    QAction* FindSymbol1;
+    // The window's commands, given by the main window; their states follow this window.
+    QAction* ShowErrors1 = nullptr;
+    QAction* HideErrors1 = nullptr;
+    QAction* ClearMarkers1 = nullptr;
+    QAction* FindSymbol1 = nullptr;
     QTimer* Timer1;          // mouse-scroll repeat
     QTimer* RedrawTimer;     // idle repaint
     QTimer* AutosaveTimer;   // one minute

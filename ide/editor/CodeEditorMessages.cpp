@@ -31,26 +31,17 @@ void TCodeEditForm::createMessageList()
     ListBox1->hide();
     connect(ListBox1, &QListView::doubleClicked, this, [this](const QModelIndex& index) { ListBox1DblClick(index.row()); });
     connect(ListBox1, &QListView::clicked, this, [this] { PaintBox1->setFocus(); });
+}
 
-    auto action = [this](const char* text, const char* name, const QKeySequence& keys, auto handler) {
-        auto* a = new QAction(utf8(text), this);
-        a->setObjectName(name);
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, handler);
-        addAction(a);
-        return a;
-    };
-    ShowErrors1 = action(edtext::kShowMessages, "ShowErrors1", QKeySequence(Qt::CTRL | Qt::Key_E),
-                         [this] { ShowErrors1Click(); });
-    HideErrors1 = action(edtext::kHideMessages, "HideErrors1", QKeySequence(Qt::CTRL | Qt::Key_H),
-                         [this] { HideErrors1Click(); });
-    ClearMarkers1 = action(edtext::kClearMarkers, "Fehlermarkierungenlschen1", QKeySequence(Qt::Key_F7),
-                           [this] { ClearMarkers(); });
-    FindSymbol1 = action(edtext::kFindSymbol, "SymbolamCursorsuchen1", QKeySequence(Qt::Key_F6),
-                         [this] { FindSymbolAtCursor(); });
+void TCodeEditForm::UseCommands(QAction* showMessages, QAction* hideMessages, QAction* clearMarkers, QAction* findSymbol)
+{
+    ShowErrors1 = showMessages;
+    HideErrors1 = hideMessages;
+    ClearMarkers1 = clearMarkers;
+    FindSymbol1 = findSymbol;
     ShowErrors1->setCheckable(true);
     HideErrors1->setCheckable(true);
+    addActions({ShowErrors1, HideErrors1, ClearMarkers1, FindSymbol1}); // their keys work in this window
 }
 
 bool TCodeEditForm::MessagesVisible() const { return !ListBox1->isHidden(); }
@@ -66,8 +57,10 @@ void TCodeEditForm::showMessageList(bool show)
     } else {
         ListBox1->hide();
     }
-    ShowErrors1->setChecked(MessagesVisible());
-    HideErrors1->setChecked(!MessagesVisible());
+    if (ShowErrors1) {
+        ShowErrors1->setChecked(MessagesVisible());
+        HideErrors1->setChecked(!MessagesVisible());
+    }
 }
 
 void TCodeEditForm::ShowErrors1Click() { showMessageList(true); }

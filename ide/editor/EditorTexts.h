@@ -22,7 +22,7 @@ inline constexpr const char* kOpenCaption = "Datei öffnen";
 inline constexpr const char* kReloadQuestion =
     "Die Datei «%1» ist bereits im Editor geöffnet und wurde verändert. "
     "Sollen diese Änderungen verworfen und die Datei neu von Platte geladen werden?";
-inline constexpr const char* kWriteFailed = "Fehler beim Schreiben der Datei «%1».";
+inline constexpr const char* kWriteFailed = "Fehler beim Schreiben der Datei «%1»: %2";
 inline constexpr const char* kReadFailed = "Fehler beim Lesen der Datei «%1»: %2";
 inline constexpr const char* kAutosaveCaption = "Automatische Sicherung";
 inline constexpr const char* kAutosaveFailed = "Fehler beim automatischen Sichern der Datei «%1»: %2";

@@ -61,7 +61,7 @@ int TAsmCodeEditMainForm::RunAssembler(TASMSpecialInfo& info)
     info.ListingWritten = 0;
     info.LabelTableWritten = 0;
     info.FoundLocation.clear();
-    if (runner_.Running())
+    if (AssemblyRunning())
         return 1;
 
     // An unnamed current file is saved first, unless the project's main file is assembled.
@@ -109,8 +109,6 @@ int TAsmCodeEditMainForm::RunAssembler(TASMSpecialInfo& info)
 // information of the run.
 void TAsmCodeEditMainForm::assembleCommand(bool checkOnly, bool start)
 {
-    if (runner_.Running())
-        return;
     lastRun_ = TASMSpecialInfo{};
     lastRun_.SearchAddress = -1;
     lastRun_.CheckOnly = checkOnly ? 1 : 0;
@@ -162,7 +160,7 @@ void TAsmCodeEditMainForm::ActionAssemblerSyntaxCheckExecute() { assembleCommand
 
 void TAsmCodeEditMainForm::ActionFindAddressExecute()
 {
-    if (runner_.Running() || !editor_->isVisible())
+    if (!editor_->isVisible())
         return;
     TFindAddressDialog& dialog = findAddressDialog();
     if (dialog.exec() != QDialog::Accepted)
@@ -186,8 +184,6 @@ void TAsmCodeEditMainForm::ActionAssemblerInfoExecute() { infoForm().exec(); }
 
 void TAsmCodeEditMainForm::ActionProjectAssemblerOptionsExecute()
 {
-    if (runner_.Running())
-        return;
     std::string engineOptions = toAnsi(project_->ParserOptions);
     std::string library = bytes(project_->DLLName);
     std::string backendOptions = toAnsi(project_->ASMOptions);
@@ -205,8 +201,6 @@ void TAsmCodeEditMainForm::ActionProjectAssemblerOptionsExecute()
 
 void TAsmCodeEditMainForm::ActionOptionsASMDefaultsExecute()
 {
-    if (runner_.Running())
-        return;
     std::string engineOptions = toAnsi(settings_.ParserOptions);
     std::string library = bytes(settings_.DLLName);
     std::string backendOptions = toAnsi(settings_.ASMOptions);
@@ -226,8 +220,6 @@ void TAsmCodeEditMainForm::ActionOptionsASMDefaultsExecute()
 
 void TAsmCodeEditMainForm::ActionOptionsEPROMEmulatorExecute()
 {
-    if (runner_.Running())
-        return;
     TEpromEmuConfigDlg dialog(this);
     dialog.Execute(settings_.EpromEmulator);
     UpdateActionStates(); // Starten follows the configuration
@@ -235,8 +227,6 @@ void TAsmCodeEditMainForm::ActionOptionsEPROMEmulatorExecute()
 
 void TAsmCodeEditMainForm::ActionHelpInfoExecute()
 {
-    if (runner_.Running())
-        return;
     TProgInfoDialog dialog(app_, this);
     dialog.exec();
 }

@@ -15,9 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <set>
 
-#include "ActionTable.h"
 #include "CodeEditorForm.h"
 #include "EditorPaintBox.h"
 #include "EpromEmulator.h"
@@ -45,42 +43,21 @@ bool isSwitch(const QString& argument)
            !QFileInfo(argument).isFile();
 }
 
-// Actions whose Parts come with later versions: they exist with their captions and states, and stay
-// disabled until then.
-const std::set<std::string> kNotYetAvailable = {
-    "ActionFilePrint",        "ActionEditCut",          "ActionEditCopy",         "ActionEditPaste",
-    "ActionEditClear",        "ActionEditIndent",       "ActionEditUnIndent",     "ActionEditANSI2OEM",
-    "ActionEditOEM2ANSI",     "ActionFindSearch",       "ActionFindReplace",      "ActionFindNext",
-    "ActionFindLine",         "ActionOptionsEnvironment", "ActionHelpContents",   "ActionHelpReference",
-    "ActionHelpProcessorRef", "ActionHelpKeyword",      "ActionHelpSyntax",       "ActionFileHistory",
-};
-
-// Actions that need the editor window to be visible.
-const std::set<std::string> kNeedEditor = {
-    "ActionProjectAddFile",    "ActionEditSelectAll",        "ActionFileSave",      "ActionFileSaveAs",
-    "ActionEditUndo",          "ActionAssemblerAssemble",    "ActionAssemblerRun",  "ActionAssemblerSyntaxCheck",
-    "ActionFindAddress",       "ActionFindNextError",
-};
-
 } // namespace
 
 TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplication* app)
     : settings_(settings), app_(app), runner_(app), project_(std::make_unique<TProject>(settings))
 {
-    runner_.onRunningChanged = [this](bool running) {
-        AssemblyRunning = running;
-        UpdateActionStates();
-    };
+    runner_.onRunningChanged = [this](bool) { UpdateActionStates(); };
     setObjectName("TAsmCodeEditMainForm");
     setAccessibleName(utf8(mwtext::kApplicationTitle));
     setAcceptDrops(true);
     setMinimumWidth(kMinimumBarWidth);
     editor_ = std::make_unique<TCodeEditForm>(settings_, app_);
-    createActions();
+    commands_ = std::make_unique<TCommandRegistry>(*this);
     createMenus();
     createToolBars();
     connectEditor();
-    connectActions();
     chooseOpenFile = [this](const QString& folder) {
         return QFileDialog::getOpenFileName(this, utf8(mwtext::kOpenTitle), folder, utf8(mwtext::kOpenFilter));
     };
@@ -106,63 +83,18 @@ TAsmCodeEditMainForm::~TAsmCodeEditMainForm()
     editor_.reset(); // before the actions it reports to
 }
 
-QAction* TAsmCodeEditMainForm::Action(const char* name) const
-{
-    const auto it = actions_.find(name);
-    return it == actions_.end() ? nullptr : it->second;
-}
-
 // ---------------------------------------------------------------------------------------------
-// Actions, menus and tool bars
-
-void TAsmCodeEditMainForm::createActions()
-{
-    for (std::size_t i = 0; i < action::kActionCount; ++i) {
-        const action::TActionRow& row = action::kActions[i];
-        auto* a = new QAction(utf8(row.caption), this);
-        a->setObjectName(row.name);
-        if (*row.icon)
-            a->setIcon(QIcon(QString(":/icons/%1.svg").arg(row.icon)));
-        if (*row.hint) {
-            a->setToolTip(utf8(row.hint));
-            a->setStatusTip(utf8(row.hint));
-        } else {
-            a->setToolTip(utf8(row.caption).remove('&').remove("..."));
-        }
-        if (*row.shortcut) {
-            a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
-            a->setShortcutContext(Qt::ApplicationShortcut); // the editor is a window of its own
-        }
-        addAction(a);
-        actions_[row.name] = a;
-    }
-}
+// Menus and tool bars
 
 void TAsmCodeEditMainForm::createMenus()
 {
-    auto add = [this](QMenu* menu, std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            if (name)
-                menu->addAction(Action(name));
-            else
-                menu->addSeparator();
-        }
-    };
     fileMenu_ = menuBar()->addMenu(utf8(mwtext::kMenuFile));
-    add(fileMenu_, {"ActionFileNew", "ActionFileNewText", "ActionFileNewProject", "ActionFileOpen", "ActionFileProjectOpen",
-                    "ActionFileSave", "ActionFileSaveAs", "ActionFileSaveProject", "ActionFileSaveProjectAs",
-                    "ActionFileSaveAll", "ActionFileClose", nullptr, "ActionFilePrint", "ActionFilePrintSetup", nullptr,
-                    "ActionFileExit"});
+    commands_->FillMenu(*fileMenu_, TMenu::File);
     historySeparator_ = fileMenu_->addSeparator();
     connect(fileMenu_, &QMenu::aboutToShow, this, [this] { rebuildHistoryMenu(); });
 
-    add(menuBar()->addMenu(utf8(mwtext::kMenuEdit)),
-        {"ActionEditUndo", "ActionEditCut", "ActionEditCopy", "ActionEditPaste", "ActionEditClear", nullptr,
-         "ActionEditSelectAll", nullptr, "ActionEditIndent", "ActionEditUnIndent", "ActionEditANSI2OEM",
-         "ActionEditOEM2ANSI"});
-    add(menuBar()->addMenu(utf8(mwtext::kMenuFind)),
-        {"ActionFindSearch", "ActionFindReplace", "ActionFindNext", nullptr, "ActionFindNextError", "ActionFindAddress",
-         nullptr, "ActionFindLine"});
+    commands_->FillMenu(*menuBar()->addMenu(utf8(mwtext::kMenuEdit)), TMenu::Edit);
+    commands_->FillMenu(*menuBar()->addMenu(utf8(mwtext::kMenuFind)), TMenu::Find);
 
     viewMenu_ = menuBar()->addMenu(utf8(mwtext::kMenuView));
     viewEditor_ = viewMenu_->addAction(utf8(mwtext::kViewEditor));
@@ -177,9 +109,9 @@ void TAsmCodeEditMainForm::createMenus()
     });
     viewHelp_ = viewMenu_->addAction(utf8(mwtext::kViewHelp));
     viewHelp_->setObjectName("Syntaxhilfefenster1");
-    viewHelp_->setEnabled(false); // the syntax help window comes with its Part
+    viewHelp_->setEnabled(false); // the syntax help window comes with a later version
     viewMenu_->addSeparator();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kToolBarCount; ++i) {
         viewToolBars_[i] = viewMenu_->addAction(utf8(mwtext::kViewToolBars[i]));
         viewToolBars_[i]->setCheckable(true);
         connect(viewToolBars_[i], &QAction::triggered, this, [this, i](bool on) {
@@ -190,18 +122,14 @@ void TAsmCodeEditMainForm::createMenus()
     connect(viewMenu_, &QMenu::aboutToShow, this, [this] { updateViewMenu(); });
 
     projectMenu_ = menuBar()->addMenu(utf8(mwtext::kMenuProject));
-    add(projectMenu_, {"ActionProjectFileManagement", "ActionProjectAddFile", "ActionProjectAssemblerOptions", nullptr});
+    commands_->FillMenu(*projectMenu_, TMenu::Project);
+    projectMenu_->addSeparator();
     projectFilesMenu_ = projectMenu_->addMenu(utf8(mwtext::kProjectFilesMenu));
     connect(projectMenu_, &QMenu::aboutToShow, this, [this] { rebuildProjectFilesMenu(); });
 
-    add(menuBar()->addMenu(utf8(mwtext::kMenuAssembler)),
-        {"ActionAssemblerAssemble", "ActionAssemblerRun", "ActionAssemblerSyntaxCheck", nullptr, "ActionAssemblerInfo"});
-    add(menuBar()->addMenu(utf8(mwtext::kMenuOptions)),
-        {"ActionOptionsEnvironment", "ActionOptionsEPROMEmulator", nullptr, "ActionOptionsASMDefaults",
-         "ActionOptionsASMDefSearchPath"});
-    add(menuBar()->addMenu(utf8(mwtext::kMenuHelp)),
-        {"ActionHelpContents", "ActionHelpReference", "ActionHelpProcessorRef", "ActionHelpKeyword", "ActionHelpSyntax",
-         nullptr, "ActionHelpInfo"});
+    commands_->FillMenu(*menuBar()->addMenu(utf8(mwtext::kMenuAssembler)), TMenu::Assembler);
+    commands_->FillMenu(*menuBar()->addMenu(utf8(mwtext::kMenuOptions)), TMenu::Options);
+    commands_->FillMenu(*menuBar()->addMenu(utf8(mwtext::kMenuHelp)), TMenu::Help);
     // When a menu closes, the editor comes forward again: the text is where the user works.
     for (QAction* entry : menuBar()->actions())
         connect(entry->menu(), &QMenu::aboutToHide, this, [this] {
@@ -212,19 +140,18 @@ void TAsmCodeEditMainForm::createMenus()
 
 void TAsmCodeEditMainForm::createToolBars()
 {
-    const bool visible[5] = {settings_.ToolBarFile, settings_.ToolBarEdit, settings_.ToolBarFind,
-                             settings_.ToolBarAssembler, settings_.ToolBarHelp};
-    for (int i = 0; i < 5; ++i) {
-        const action::TToolBarRow& row = action::kToolBars[i];
-        auto* bar = new QToolBar(utf8(row.name), this);
-        bar->setObjectName(row.settingKey); // ToolBarFile, ToolBarEdit, ...
-        bar->setAccessibleName(utf8(row.name));
+    const bool visible[kToolBarCount] = {settings_.ToolBarFile, settings_.ToolBarEdit, settings_.ToolBarFind,
+                                         settings_.ToolBarAssembler, settings_.ToolBarHelp};
+    for (int i = 0; i < kToolBarCount; ++i) {
+        const TToolBarRow& row = TCommandRegistry::ToolBars()[static_cast<std::size_t>(i)];
+        auto* bar = new QToolBar(utf8(row.caption), this);
+        bar->setObjectName(row.objectName); // ToolBarFile, ToolBarEdit, ...
+        bar->setAccessibleName(utf8(row.caption));
         bar->setIconSize(QSize(16, 16));
         bar->setMovable(true);
         bar->setFloatable(true);
         bar->setAllowedAreas(Qt::TopToolBarArea);
-        for (const char* const* name = row.buttons; *name; ++name)
-            bar->addAction(Action(*name));
+        commands_->FillToolBar(*bar, row.id);
         addToolBar(Qt::TopToolBarArea, bar);
         bar->setVisible(visible[i]);
         connect(bar, &QToolBar::topLevelChanged, this, [this] { LayoutToolBars(); });
@@ -234,17 +161,19 @@ void TAsmCodeEditMainForm::createToolBars()
 
 void TAsmCodeEditMainForm::connectEditor()
 {
+    editor_->UseCommands(Action(TCommand::EditorShowMessages), Action(TCommand::EditorHideMessages),
+                         Action(TCommand::EditorClearMarkers), Action(TCommand::EditorFindSymbol));
     editor_->onUpdateActionStates = [this] { UpdateActionStates(); };
     editor_->onUndoAction = [this](const QString& caption, bool) {
-        Action("ActionEditUndo")->setText(caption);
+        Action(TCommand::EditUndo)->setText(caption);
         UpdateActionStates();
     };
     editor_->projectContains = [this](const QString& path) { return project_->Contains(path); };
     editor_->chooseFileToOpen = [this](const QString& preset) {
         return QFileDialog::getOpenFileName(editor_.get(), utf8(mwtext::kOpenTitle), preset, utf8(mwtext::kOpenFilter));
     };
-    editor_->assemblyRunning = [this] { return AssemblyRunning; };
-    editor_->onOpenPath = [this](const QString& path) { OpenPath(path); };
+    editor_->assemblyRunning = [this] { return AssemblyRunning(); };
+    editor_->onOpenPath = [this](const QString& path) { openDropped(path); };
     editor_->onAltKey = [this](int key) { altKeyFromEditor(key); };
 }
 
@@ -265,51 +194,6 @@ void TAsmCodeEditMainForm::altKeyFromEditor(int key)
             return;
         }
     }
-}
-
-void TAsmCodeEditMainForm::connectActions()
-{
-    auto on = [this](const char* name, std::function<void()> handler) {
-        connect(Action(name), &QAction::triggered, this, [this, handler = std::move(handler)] {
-            handler();
-            if (editor_->isVisible())
-                bringEditorForward();
-        });
-    };
-    on("ActionFileNew", [this] { ActionFileNewExecute(true); });
-    on("ActionFileNewText", [this] { ActionFileNewExecute(false); });
-    on("ActionFileNewProject", [this] { ActionFileNewProjectExecute(); });
-    on("ActionFileOpen", [this] { ActionFileOpenExecute(); });
-    on("ActionFileProjectOpen", [this] { ActionFileProjectOpenExecute(); });
-    on("ActionFileSave", [this] { ActionFileSaveExecute(); });
-    on("ActionFileSaveAs", [this] { ActionFileSaveAsExecute(); });
-    on("ActionFileSaveProject", [this] { ActionFileSaveProjectExecute(); });
-    on("ActionFileSaveProjectAs", [this] { ActionFileSaveProjectAsExecute(); });
-    on("ActionFileSaveAll", [this] { ActionFileSaveAllExecute(); });
-    on("ActionFileClose", [this] { ActionFileCloseExecute(); });
-    on("ActionFilePrintSetup", [this] { ActionFilePrintSetupExecute(); });
-    on("ActionFileExit", [this] {
-        if (!AssemblyRunning)
-            close();
-    });
-    on("ActionEditUndo", [this] { editor_->Undo(); });
-    on("ActionEditSelectAll", [this] { editor_->SelectAll(); });
-    on("ActionProjectFileManagement", [this] { ActionProjectFileManagementExecute(); });
-    on("ActionProjectAddFile", [this] { ActionProjectAddFileExecute(); });
-    on("ActionOptionsASMDefSearchPath", [this] { ActionOptionsASMDefSearchPathExecute(); });
-    on("ActionAssemblerAssemble", [this] { ActionAssemblerAssembleExecute(); });
-    on("ActionAssemblerRun", [this] { ActionAssemblerRunExecute(); });
-    on("ActionAssemblerSyntaxCheck", [this] { ActionAssemblerSyntaxCheckExecute(); });
-    on("ActionAssemblerInfo", [this] { ActionAssemblerInfoExecute(); });
-    on("ActionFindAddress", [this] { ActionFindAddressExecute(); });
-    on("ActionFindNextError", [this] {
-        if (!AssemblyRunning)
-            editor_->NextMessage();
-    });
-    on("ActionProjectAssemblerOptions", [this] { ActionProjectAssemblerOptionsExecute(); });
-    on("ActionOptionsASMDefaults", [this] { ActionOptionsASMDefaultsExecute(); });
-    on("ActionOptionsEPROMEmulator", [this] { ActionOptionsEPROMEmulatorExecute(); });
-    on("ActionHelpInfo", [this] { ActionHelpInfoExecute(); });
 }
 
 void TAsmCodeEditMainForm::rebuildHistoryMenu()
@@ -355,7 +239,7 @@ void TAsmCodeEditMainForm::rebuildProjectFilesMenu()
 
 void TAsmCodeEditMainForm::updateViewMenu()
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kToolBarCount; ++i)
         viewToolBars_[i]->setChecked(!toolBars_[i]->isHidden());
     viewEditor_->setEnabled(editor_->TabCount() > 0);
     viewEditor_->setChecked(editor_->isVisible());
@@ -366,30 +250,22 @@ void TAsmCodeEditMainForm::updateViewMenu()
 
 void TAsmCodeEditMainForm::UpdateActionStates()
 {
-    const bool visible = editor_->isVisible();
-    const TEditDataEntry* current = editor_->Current();
-    for (std::size_t i = 0; i < action::kActionCount; ++i) {
-        const action::TActionRow& row = action::kActions[i];
-        bool enabled = !kNotYetAvailable.count(row.name);
-        if (kNeedEditor.count(row.name))
-            enabled = enabled && visible && current;
-        const std::string name = row.name;
-        if (name == "ActionEditUndo")
-            enabled = enabled && !current->UndoStack.IsEmpty();
-        else if (name == "ActionAssemblerRun")
-            enabled = enabled && EmulatorConfigured(settings_.EpromEmulator, RunLibrary());
-        else if (name == "ActionFindNextError")
-            enabled = enabled && editor_->ListBox1->count() > 0;
-        else if (name == "ActionAssemblerInfo")
-            enabled = infoAvailable_;
-        if (row.disabledDuringRun && AssemblyRunning)
+    const bool editorFile = editor_->isVisible() && editor_->Current();
+    for (const TCommandRow& row : TCommandRegistry::Rows()) {
+        if (row.enable == TEnable::EditorWindow)
+            continue;
+        bool enabled = row.enable == TEnable::Always || (row.enable == TEnable::EditorFile && editorFile);
+        if (enabled && row.condition)
+            enabled = row.condition(*this);
+        if (row.duringRun == TDuringRun::Refused && AssemblyRunning())
             enabled = false;
-        Action(row.name)->setEnabled(enabled);
+        Action(row.id)->setEnabled(enabled);
     }
-    if (!Action("ActionEditUndo")->isEnabled())
-        Action("ActionEditUndo")->setText(utf8(action::find("ActionEditUndo")->caption));
-    else if (current)
-        Action("ActionEditUndo")->setText(current->UndoStack.Caption());
+    QAction* undo = Action(TCommand::EditUndo);
+    if (!undo->isEnabled())
+        undo->setText(utf8(TCommandRegistry::Row(TCommand::EditUndo).caption));
+    else
+        undo->setText(editor_->Current()->UndoStack.Caption());
     updateViewMenu();
 }
 
@@ -480,6 +356,19 @@ void TAsmCodeEditMainForm::OpenPath(const QString& path)
     openInEditor(path);
 }
 
+bool TAsmCodeEditMainForm::TakeHandOver(const QStringList& arguments, const QString& workingFolder)
+{
+    if (AssemblyRunning())
+        return false;
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (ApplyCommandLine(arguments, workingFolder))
+        close();
+    return true;
+}
+
 bool TAsmCodeEditMainForm::ApplyCommandLine(const QStringList& arguments, const QString& workingFolder)
 {
     TBatch batch = TBatch::None;
@@ -498,7 +387,7 @@ bool TAsmCodeEditMainForm::ApplyCommandLine(const QStringList& arguments, const 
             batch = TBatch::Print;
     }
     UpdateActionStates();
-    // A batch run ends the program when it succeeded; printing comes with its Part and says so.
+    // A batch run ends the program when it succeeded; printing comes with a later version and says so.
     switch (batch) {
     case TBatch::Assemble:
         ActionAssemblerAssembleExecute();
@@ -594,14 +483,25 @@ void TAsmCodeEditMainForm::resizeEvent(QResizeEvent* event)
 
 void TAsmCodeEditMainForm::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls() && !AssemblyRunning())
         event->acceptProposedAction();
 }
 
 void TAsmCodeEditMainForm::dropEvent(QDropEvent* event)
 {
+    if (AssemblyRunning()) {
+        event->ignore();
+        return;
+    }
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile())
             OpenPath(url.toLocalFile());
     event->acceptProposedAction();
+}
+
+// A file dropped on the editor window; the editor's files stay as they are while a run reads them.
+void TAsmCodeEditMainForm::openDropped(const QString& path)
+{
+    if (!AssemblyRunning())
+        OpenPath(path);
 }

@@ -1,5 +1,5 @@
 // The main window: a bar with the main menu and five dockable tool bars above the editor window. Every
-// command is an action of its action table; it owns the current project and runs the file and
+// command is an action of the command registry; it owns the current project and runs the file and
 // project flows (save questions, backups, the exit questions, recent files).
 #pragma once
 
@@ -7,13 +7,13 @@
 #include <QMainWindow>
 #include <QToolBar>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ASMSpecialInfo.h"
 #include "AssemblyRunner.h"
+#include "CommandRegistry.h"
 #include "Projektverwaltung.h"
 #include "SourceTexts.h"
 
@@ -32,12 +32,17 @@ public:
     ~TAsmCodeEditMainForm() override;
 
     // --- what tests and the program start use
-    QAction* Action(const char* name) const;
+    QAction* Action(TCommand id) const { return commands_->Action(id); }
+    // By object name ("ActionFileSave"), as tests and the accessibility tree know the actions.
+    QAction* Action(const char* objectName) const { return commands_->Action(objectName); }
+    TCommandRegistry& Commands() { return *commands_; }
     QToolBar* ToolBar(int index) const { return toolBars_[index]; }
     TCodeEditForm* Editor() const { return editor_.get(); }
     TProject& Project() { return *project_; }
     TGlobalOptions& Settings() { return settings_; }
-    bool AssemblyRunning = false;
+    // An assembly run is in progress: the commands that runs refuse, files dropped on the windows
+    // and the hand-over of another start are refused meanwhile.
+    bool AssemblyRunning() const { return runner_.Running(); }
     bool SuccessFlag = false;
     bool MaximizedLayout = false;
 
@@ -56,6 +61,9 @@ public:
     // (the last switch wins), other "/" arguments are ignored; relative paths are taken against
     // workingFolder. Returns true when the program is to end (a successful batch run).
     bool ApplyCommandLine(const QStringList& arguments, const QString& workingFolder);
+    // The command line another start of the program handed over: the window comes forward and
+    // applies it (ending the program after a successful batch run). Ignored (false) during a run.
+    bool TakeHandOver(const QStringList& arguments, const QString& workingFolder);
     // Opens a file in the editor or loads a project (".APJ"); nothing for a missing file.
     void OpenPath(const QString& path);
     void ArrangeEditorWindow();
@@ -105,11 +113,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void createActions();
+    friend class TCommandRegistry; // the command table names the handlers and conditions below
+
     void createMenus();
     void createToolBars();
     void connectEditor();
-    void connectActions();
     void rebuildHistoryMenu();
     void rebuildProjectFilesMenu();
     void updateViewMenu();
@@ -117,6 +125,7 @@ private:
     void showEditor();
     void notAvailable(const char* caption);
     void altKeyFromEditor(int key);
+    void openDropped(const QString& path);
     void followBar();
 
     // Action handlers.
@@ -124,9 +133,9 @@ private:
     void ActionFileNewProjectExecute();
     void ActionFileOpenExecute();
     void ActionFileProjectOpenExecute();
-    bool ActionFileSaveExecute();
+    void ActionFileSaveExecute();
     void ActionFileSaveAsExecute();
-    bool ActionFileSaveProjectExecute();
+    void ActionFileSaveProjectExecute();
     void ActionFileSaveProjectAsExecute();
     void ActionFileSaveAllExecute();
     void ActionFileCloseExecute();
@@ -163,14 +172,14 @@ private:
     TAssemblyRunner runner_;
     std::unique_ptr<TCodeEditForm> editor_;
     std::unique_ptr<TProject> project_;
-    std::map<std::string, QAction*> actions_;
-    QToolBar* toolBars_[5] = {};
+    std::unique_ptr<TCommandRegistry> commands_;
+    QToolBar* toolBars_[kToolBarCount] = {};
     QMenu* fileMenu_ = nullptr;
     QAction* historySeparator_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* viewEditor_ = nullptr;
     QAction* viewHelp_ = nullptr;
-    QAction* viewToolBars_[5] = {};
+    QAction* viewToolBars_[kToolBarCount] = {};
     QMenu* projectMenu_ = nullptr;
     QMenu* projectFilesMenu_ = nullptr;
     TProjektForm* projectDialog_ = nullptr;

@@ -224,16 +224,11 @@ void TAsmCodeEditMainForm::RestartSymbolCheck()
         trackSymbolsOf(project_->FileName(i));
 }
 
-void TAsmCodeEditMainForm::ActionFileNewProjectExecute()
-{
-    if (AssemblyRunning)
-        return;
-    CloseProject();
-}
+void TAsmCodeEditMainForm::ActionFileNewProjectExecute() { CloseProject(); }
 
 void TAsmCodeEditMainForm::ActionFileProjectOpenExecute()
 {
-    if (AssemblyRunning || !CloseProject())
+    if (!CloseProject())
         return;
     const QString path = chooseOpenProject(settings_.ProjectOpenPath);
     if (path.isEmpty())
@@ -267,12 +262,10 @@ bool TAsmCodeEditMainForm::saveProject()
     return writeProject(path);
 }
 
-bool TAsmCodeEditMainForm::ActionFileSaveProjectExecute() { return !AssemblyRunning && saveProject(); }
+void TAsmCodeEditMainForm::ActionFileSaveProjectExecute() { saveProject(); }
 
 void TAsmCodeEditMainForm::ActionFileSaveProjectAsExecute()
 {
-    if (AssemblyRunning)
-        return;
     const QString path =
         chooseSaveProject(utf8(mwtext::kProjectSaveAsTitle), settings_.ProjectSavePath,
                           project_->Path.isEmpty() ? utf8(mwtext::kNoNameProject) : project_->Path);
@@ -285,8 +278,6 @@ void TAsmCodeEditMainForm::ActionFileSaveProjectAsExecute()
 
 void TAsmCodeEditMainForm::ActionProjectFileManagementExecute()
 {
-    if (AssemblyRunning)
-        return;
     TProjektForm& dialog = projectDialog();
     dialog.AddFolder = settings_.FileOpenPath;
     dialog.SetProject(*project_);
@@ -315,8 +306,6 @@ void TAsmCodeEditMainForm::ActionProjectFileManagementExecute()
 
 void TAsmCodeEditMainForm::ActionProjectAddFileExecute()
 {
-    if (AssemblyRunning)
-        return;
     const TEditDataEntry* current = editor_->Current();
     if (!current || project_->Contains(current->FilePath))
         return;
@@ -335,8 +324,6 @@ void TAsmCodeEditMainForm::ActionProjectAddFileExecute()
 
 void TAsmCodeEditMainForm::ActionOptionsASMDefSearchPathExecute()
 {
-    if (AssemblyRunning)
-        return;
     TSearchPathDialog& dialog = searchPathDialog();
     dialog.SetSearchPath(settings_.SearchPath);
     if (dialog.exec() == QDialog::Accepted)
@@ -381,16 +368,15 @@ void TAsmCodeEditMainForm::ActionFileOpenExecute()
     showEditor();
 }
 
-bool TAsmCodeEditMainForm::ActionFileSaveExecute()
+void TAsmCodeEditMainForm::ActionFileSaveExecute()
 {
-    if (AssemblyRunning || !editor_->Current())
-        return false;
-    return saveEditorFile(editor_->CurrentFileName());
+    if (editor_->Current())
+        saveEditorFile(editor_->CurrentFileName());
 }
 
 void TAsmCodeEditMainForm::ActionFileSaveAsExecute()
 {
-    if (AssemblyRunning || !editor_->Current())
+    if (!editor_->Current())
         return;
     const QString name = editor_->CurrentFileName();
     const QString target = chooseSaveFile(utf8(mwtext::kSaveAsTitle), QString(), QString(name).remove('*'));
@@ -402,7 +388,7 @@ void TAsmCodeEditMainForm::ActionFileSaveAsExecute()
 
 void TAsmCodeEditMainForm::ActionFileSaveAllExecute()
 {
-    if (AssemblyRunning || !SaveAllEditorFiles())
+    if (!SaveAllEditorFiles())
         return;
     // An unnamed project without files stands for no project: there is nothing to save, and no
     // save dialog for it on every F2.
@@ -413,7 +399,7 @@ void TAsmCodeEditMainForm::ActionFileSaveAllExecute()
 
 void TAsmCodeEditMainForm::ActionFileCloseExecute()
 {
-    if (AssemblyRunning || !editor_->Current())
+    if (!editor_->Current())
         return;
     const QString name = editor_->CurrentFileName();
     if (editor_->CurrentModified()) {
@@ -442,7 +428,7 @@ void TAsmCodeEditMainForm::ActionFilePrintSetupExecute()
 
 void TAsmCodeEditMainForm::FileHistoryClick(int tag)
 {
-    if (AssemblyRunning || tag < 1 || tag > TFileHistory::kSlots)
+    if (AssemblyRunning() || tag < 1 || tag > TFileHistory::kSlots)
         return;
     const QString path = settings_.FileHistory.SlotPath(tag - 1);
     if (path.isEmpty())
@@ -470,7 +456,7 @@ void TAsmCodeEditMainForm::FileHistoryClick(int tag)
 
 void TAsmCodeEditMainForm::ProjectFileMenuClick(int index)
 {
-    if (AssemblyRunning || index < 0 || index >= project_->Count())
+    if (AssemblyRunning() || index < 0 || index >= project_->Count())
         return;
     openInEditor(project_->FileName(index));
 }
@@ -480,7 +466,7 @@ void TAsmCodeEditMainForm::ProjectFileMenuClick(int index)
 
 void TAsmCodeEditMainForm::closeEvent(QCloseEvent* event)
 {
-    if (AssemblyRunning || !exitQuery()) {
+    if (AssemblyRunning() || !exitQuery()) {
         event->ignore();
         return;
     }

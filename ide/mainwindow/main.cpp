@@ -86,12 +86,7 @@ int main(int argc, char** argv)
 
         TAsmCodeEditMainForm mainForm(settings, &host);
         instance.onMessage = [&mainForm](const TInstanceMessage& message) {
-            if (mainForm.isMinimized())
-                mainForm.showNormal();
-            mainForm.raise();
-            mainForm.activateWindow();
-            if (mainForm.ApplyCommandLine(message.arguments, message.workingFolder))
-                mainForm.close();
+            mainForm.TakeHandOver(message.arguments, message.workingFolder);
         };
         if (settings.Maximized)
             mainForm.showMaximized();

@@ -443,7 +443,7 @@ TGlobalOptions::TGlobalOptions(THostApplication* app, std::string path) : path_(
 
 TGlobalOptions::~TGlobalOptions()
 {
-    if (!failed_)
+    if (!saved_)
         Save();
 }
 
@@ -455,12 +455,10 @@ bool TGlobalOptions::Save()
     file.load(path_);
     write(file);
     QDir().mkpath(QFileInfo(QString::fromStdString(path_)).absolutePath());
+    saved_ = true;
     std::string error;
-    if (file.save(path_, &error)) {
-        failed_ = false;
+    if (file.save(path_, &error))
         return true;
-    }
-    failed_ = true;
     lastError_ = QString::fromStdString(error);
     return false;
 }

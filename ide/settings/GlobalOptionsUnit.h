@@ -165,13 +165,14 @@ class TGlobalOptions : public TLocalOptions {
 public:
     // Reads the settings file (path: settingsFilePath()); app lets the engine list the back-ends.
     explicit TGlobalOptions(THostApplication* app, std::string path = settingsFilePath());
-    // Writes the settings file.
+    // Writes the settings file unless Save() did.
     ~TGlobalOptions() override;
     TGlobalOptions(const TGlobalOptions&) = delete;
     TGlobalOptions& operator=(const TGlobalOptions&) = delete;
 
     // Writes now; false (with the reason in lastError()) when the file cannot be written. The
-    // destructor writes too, unless a write already failed (a failure is reported once).
+    // program calls it once at its end, and the destructor then leaves the file as it is (a failure
+    // is reported once, and the file written once).
     bool Save();
     const std::string& Path() const { return path_; }
     const QString& lastError() const { return lastError_; }
@@ -183,5 +184,5 @@ public:
 private:
     std::string path_;
     QString lastError_;
-    bool failed_ = false;
+    bool saved_ = false; // Save() was called, successfully or not
 };

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <csignal>
 #include <filesystem>
+#include <system_error>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -127,8 +128,10 @@ TEST_F(FileHandling, AFullDiskOrAnUnwritableFolderLosesNothing)
             form->SaveCurrent(QString::fromStdString(dir.file("prog.asm")));
             ADD_FAILURE() << "saving into a full file system succeeded";
         } catch (const EEditorFileError& failure) {
+            // With the system's reason.
             EXPECT_EQ(failure.message(), QString::fromUtf8("Fehler beim Schreiben der Datei «") +
-                                             ShortenPath(QString::fromStdString(dir.file("prog.asm")), 50) + "».");
+                                             ShortenPath(QString::fromStdString(dir.file("prog.asm")), 50) + "»: " +
+                                             QString::fromStdString(std::make_error_code(std::errc::file_too_large).message()));
         }
     }
     EXPECT_EQ(readFile(dir.file("prog.asm")), original);

@@ -20,6 +20,9 @@ struct MessageListFixture : EditorFixture {
     // Three files, a.asm and b.asm open; c.asm on disk only.
     MessageListFixture()
     {
+        // The main window gives the window its commands; here they are bare actions.
+        form->UseCommands(new QAction(form.get()), new QAction(form.get()), new QAction(form.get()),
+                          new QAction(form.get()));
         for (const char* name : {"a.asm", "b.asm", "c.asm"})
             writeFile(dir.file(name), "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\n");
         form->OpenFile(q(dir.file("a.asm")), true, TCodeEditForm::kActivate);

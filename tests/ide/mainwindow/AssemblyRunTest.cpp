@@ -291,7 +291,7 @@ TEST_F(AssemblyRun, AnEngineFailureIsShownAndTheIdeGoesOn)
     EXPECT_TRUE(shown[0].text.contains("test back-end failure")) << shown[0].text.toStdString();
     ASSERT_GT(editor().ListBox1->count(), 0); // the run's messages are listed as well
     EXPECT_EQ(editor().ListBox1->Line(0), 3);
-    EXPECT_FALSE(form->AssemblyRunning);
+    EXPECT_FALSE(form->AssemblyRunning());
     EXPECT_FALSE(form->SuccessFlag);
     EXPECT_EQ(readFile(dir.file("crash.asm")), "        TNOP\r\n        TERR CRASH\r\n");
     EXPECT_FALSE(fileExists(dir.file("crash.asm.$$$")));
@@ -366,7 +366,7 @@ TEST_F(AssemblyRun, AnAbortedRunLeavesTheDiskAlone)
     host.onMessages = [&] { // Abbruch in the engine's progress window, during the run
         for (QWidget* w : QApplication::topLevelWidgets())
             if (!clicked && w->objectName() == "TFSDialog" && w->isVisible()) {
-                EXPECT_TRUE(form->AssemblyRunning);
+                EXPECT_TRUE(form->AssemblyRunning());
                 EXPECT_FALSE(form->Action("ActionFileSave")->isEnabled()); // run-disabled meanwhile
                 child<QPushButton>(w, "BitBtn1")->click();
                 clicked = true;

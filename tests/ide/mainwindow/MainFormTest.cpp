@@ -1,16 +1,20 @@
-// The main window: its action table, menus and tool bars, the enabled states, the command line, and
+// The main window: its command registry, menus and tool bars, the enabled states, the command line, and
 // the file and project flows with every question and what is written or closed after each answer.
 #include <gtest/gtest.h>
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 #include <memory>
+#include <set>
 
 #include "Backups.h"
 #include "CodeEditorForm.h"
 #include "CodeEditorMainForm.h"
+#include "CommandRegistry.h"
 #include "DialogTestSupport.h"
 #include "EditorPaintBox.h"
 #include "GlobalOptionsUnit.h"
@@ -121,9 +125,45 @@ struct MainFormFixture : ::testing::Test {
         return names;
     }
     QMenu* menu(int index) { return form->menuBar()->actions()[index]->menu(); }
+    // A source long enough that the engine hands control to the host during its run, opened.
+    QString openLongSource()
+    {
+        std::string program;
+        for (int i = 0; i < 500; ++i)
+            program += "        NOP\r\n";
+        const QString path = file("long.asm", program);
+        form->OpenPath(path);
+        return path;
+    }
+    // Übersetzen of the current file, with `during` called once from inside the run.
+    void insideRun(const std::function<void()>& during)
+    {
+        settings->DLLName = "TGT_Z80.so";
+        settings->ParserOptions = "";
+        bool called = false;
+        host.onMessages = [&] {
+            if (!called) {
+                called = true;
+                during();
+            }
+        };
+        form->Action(TCommand::AssemblerAssemble)->trigger();
+        host.onMessages = nullptr;
+        EXPECT_TRUE(called) << "no run";
+    }
+    // A file dropped on a window as the desktop delivers it.
+    void drop(QWidget* window, const QString& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    }
 
     TTempDir dir;
-    TTestHost host;
+    TGuiHost host;
     TMessageDialogs dialogs;
     std::unique_ptr<TGlobalOptions> settings;
     std::unique_ptr<TAsmCodeEditMainForm> form;
@@ -177,28 +217,151 @@ TEST_F(MainForm, ToolBarsCarryTheirButtonsInOrder)
     }
 }
 
-TEST_F(MainForm, AnAssemblyRunDisablesExactlyTheTwentyThreeRunActions)
+TEST_F(MainForm, EveryCommandHasOneIdAndOneObjectName)
+{
+    const auto rows = TCommandRegistry::Rows();
+    ASSERT_EQ(rows.size(), kCommandCount);
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].objectName);
+        EXPECT_EQ(static_cast<std::size_t>(rows[i].id), i);
+        EXPECT_TRUE(names.insert(rows[i].objectName).second);
+        QAction* action = form->Action(rows[i].id);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->objectName(), rows[i].objectName);
+        EXPECT_EQ(form->Action(rows[i].objectName), action);
+    }
+    EXPECT_EQ(form->Action("ActionNone"), nullptr);
+}
+
+TEST_F(MainForm, MenusToolBarsAndEditorKeysAreBuiltFromTheRegistry)
+{
+    // An entry as the user sees it: caption and shortcut, "-" for a separator.
+    auto entry = [](const QAction* a) {
+        return a->isSeparator() ? QString("-") : a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
+    };
+    const std::pair<int, TMenu> menus[] = {{0, TMenu::File},      {1, TMenu::Edit},    {2, TMenu::Find},
+                                           {4, TMenu::Project},   {5, TMenu::Assembler}, {6, TMenu::Options},
+                                           {7, TMenu::Help}};
+    std::multiset<std::string> inMenus;
+    for (const auto& [index, which] : menus) {
+        QStringList expected;
+        for (const TCommandRow* row : TCommandRegistry::MenuRows(which)) {
+            if (row->menuPlace.separatorBefore)
+                expected << "-";
+            expected << u(row->caption) + " " + row->shortcut;
+        }
+        QStringList built;
+        for (const QAction* a : menu(index)->actions().mid(0, expected.size())) {
+            built << entry(a);
+            if (!a->isSeparator())
+                inMenus.insert(a->objectName().toStdString());
+        }
+        EXPECT_EQ(built, expected) << menu(index)->title().toStdString();
+    }
+    // Every command of the bar is in exactly one menu, but the recent entries' placeholder.
+    for (const TCommandRow& row : TCommandRegistry::Rows()) {
+        const bool barCommand = row.menu != TMenu::EditorShortcuts && row.id != TCommand::FileHistory;
+        EXPECT_EQ(inMenus.count(row.objectName), barCommand ? 1u : 0u) << row.objectName;
+    }
+
+    for (int i = 0; i < kToolBarCount; ++i) {
+        const TToolBarRow& bar = TCommandRegistry::ToolBars()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(form->ToolBar(i)->windowTitle(), u(bar.caption));
+        QStringList expected, built;
+        for (const TCommandRow* row : TCommandRegistry::BarRows(bar.id))
+            expected << row->objectName;
+        for (const QAction* a : form->ToolBar(i)->actions())
+            built << a->objectName();
+        EXPECT_EQ(built, expected) << bar.caption;
+    }
+
+    // The editor window's keys work there and only there.
+    QStringList expected, built;
+    for (const TCommandRow* row : TCommandRegistry::MenuRows(TMenu::EditorShortcuts)) {
+        expected << u(row->caption) + " " + row->shortcut;
+        EXPECT_FALSE(form->actions().contains(form->Action(row->id))) << row->objectName;
+        EXPECT_EQ(form->Action(row->id)->shortcutContext(), Qt::WindowShortcut);
+    }
+    for (const QAction* a : editor().actions())
+        built << entry(a);
+    EXPECT_EQ(built, expected);
+    EXPECT_EQ(built, (QStringList{u("Assembler-Meldungen &zeigen Ctrl+E"), u("Assembler-Meldunge&n schließen Ctrl+H"),
+                                  u("&Fehlermarkierungen  löschen F7"), u("S&ymbol am Cursor suchen F6")}));
+}
+
+TEST_F(MainForm, TheEditorWindowsKeysWorkWhileItHasTheFocus)
 {
     form->OpenPath(file("a.asm"));
+    editor().ShowRunMessages({}); // no messages: the list is hidden
+    ASSERT_FALSE(editor().MessagesVisible());
+    editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor()));
+    QTest::keyClick(editor().PaintBox1, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(editor().MessagesVisible());
+    QTest::keyClick(editor().PaintBox1, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_FALSE(editor().MessagesVisible());
+
+    // In the bar they are no keys of its own.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(editor().MessagesVisible());
+}
+
+TEST_F(MainForm, AnAssemblyRunDisablesExactlyTheTwentyThreeRunActions)
+{
+    openLongSource();
     form->UpdateActionStates();
     std::map<std::string, bool> before;
     for (const TExpectedAction& row : kExpected)
         before[row.name] = form->Action(row.name)->isEnabled();
-    form->AssemblyRunning = true;
-    form->UpdateActionStates();
-    int run = 0;
-    for (const TExpectedAction& row : kExpected) {
-        SCOPED_TRACE(row.name);
-        run += row.run;
-        EXPECT_EQ(form->Action(row.name)->isEnabled(), row.run ? false : before[row.name]);
-    }
-    EXPECT_EQ(run, 23);
-    // Guarded commands do nothing while a run lasts.
-    const int tabs = editor().TabCount();
-    form->Action("ActionFileNewProject")->trigger();
-    form->FileHistoryClick(1);
-    EXPECT_EQ(editor().TabCount(), tabs);
-    form->AssemblyRunning = false;
+    std::set<std::string> expectedRun, programRun;
+    insideRun([&] {
+        EXPECT_TRUE(form->AssemblyRunning());
+        for (const TExpectedAction& row : kExpected) {
+            SCOPED_TRACE(row.name);
+            if (row.run)
+                expectedRun.insert(row.name);
+            EXPECT_EQ(form->Action(row.name)->isEnabled(), row.run ? false : before[row.name]);
+        }
+        // The commands runs refuse do nothing meanwhile, whatever their action's state; others work.
+        const int tabs = editor().TabCount();
+        EXPECT_FALSE(form->Commands().Trigger(TCommand::FileNewProject));
+        EXPECT_FALSE(form->Commands().Trigger(TCommand::FileClose));
+        EXPECT_FALSE(form->Commands().Trigger(TCommand::FileSave));
+        form->FileHistoryClick(1);
+        EXPECT_EQ(editor().TabCount(), tabs);
+        EXPECT_TRUE(form->Commands().Trigger(TCommand::EditorHideMessages));
+    });
+    EXPECT_FALSE(form->AssemblyRunning());
+    EXPECT_TRUE(form->Action(TCommand::FileClose)->isEnabled());
+    for (const TCommandRow& row : TCommandRegistry::Rows())
+        if (row.duringRun == TDuringRun::Refused)
+            programRun.insert(row.objectName);
+    EXPECT_EQ(programRun, expectedRun);
+    EXPECT_EQ(programRun.size(), 23u);
+}
+
+TEST_F(MainForm, DroppedFilesAndHandOversAreRefusedDuringARunAndTakenAfterIt)
+{
+    const QString onBar = file("bar.asm"), onEditor = file("editor.asm"), handed = file("handed.asm");
+    openLongSource();
+    insideRun([&] {
+        drop(form.get(), onBar);
+        drop(&editor(), onEditor);
+        EXPECT_FALSE(form->TakeHandOver({"handed.asm"}, q(dir.path())));
+    });
+    EXPECT_FALSE(editor().IsOpen(onBar));
+    EXPECT_FALSE(editor().IsOpen(onEditor));
+    EXPECT_FALSE(editor().IsOpen(handed));
+
+    drop(form.get(), onBar);
+    drop(&editor(), onEditor);
+    EXPECT_TRUE(form->TakeHandOver({"handed.asm"}, q(dir.path())));
+    EXPECT_TRUE(editor().IsOpen(onBar));
+    EXPECT_TRUE(editor().IsOpen(onEditor));
+    EXPECT_TRUE(editor().IsOpen(handed));
 }
 
 TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
@@ -485,9 +648,8 @@ TEST_F(MainForm, ExitStoresTheToolBarsAndTheLayoutAndIsRefusedDuringARun)
 {
     form->ToolBar(2)->hide();
     form->MaximizedLayout = true;
-    form->AssemblyRunning = true;
-    EXPECT_FALSE(form->close());
-    form->AssemblyRunning = false;
+    openLongSource();
+    insideRun([&] { EXPECT_FALSE(form->close()); });
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(settings->ToolBarFind);
     EXPECT_TRUE(settings->ToolBarFile);

@@ -172,6 +172,25 @@ TEST(GlobalOptions, WritesEveryKeyAndKeepsWhatItDoesNotKnow)
     EXPECT_EQ(again.ReopenFileName, QString::fromUtf8("/home/jürgen/prog.asm"));
 }
 
+TEST(GlobalOptions, TheProgramWritesTheFileOnceAtItsEnd)
+{
+    TTempDir dir;
+    TTestHost host;
+    auto s = std::make_unique<TGlobalOptions>(&host, settingsPath(dir));
+    s->ReopenFileName = "/w/a.asm";
+    EXPECT_TRUE(s->Save());
+    ASSERT_NE(readFile(settingsPath(dir)).find("/w/a.asm"), std::string::npos);
+    writeFile(settingsPath(dir), kHandWritten); // changed by hand after the write
+    s.reset();
+    EXPECT_EQ(readFile(settingsPath(dir)), kHandWritten); // not written a second time
+
+    // Without a Save() the destructor writes.
+    s = std::make_unique<TGlobalOptions>(&host, settingsPath(dir));
+    s->ReopenFileName = "/w/b.asm";
+    s.reset();
+    EXPECT_NE(readFile(settingsPath(dir)).find("/w/b.asm"), std::string::npos);
+}
+
 TEST(GlobalOptions, AFailedWriteKeepsTheOldFileAndIsToldOnce)
 {
     TTempDir dir;
