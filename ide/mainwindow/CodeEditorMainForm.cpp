@@ -48,7 +48,16 @@ bool isSwitch(const QString& argument)
 TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplication* app)
     : settings_(settings), app_(app), runner_(app), project_(std::make_unique<TProject>(settings))
 {
-    runner_.onRunningChanged = [this](bool) { UpdateActionStates(); };
+    runner_.onRunningChanged = [this](bool running) {
+        UpdateActionStates();
+        if (!running && !waitingHandOvers_.empty())
+            QTimer::singleShot(0, this, [this] { // once the command that ran has finished
+                std::vector<THandOver> waiting;
+                waiting.swap(waitingHandOvers_);
+                for (const THandOver& h : waiting)
+                    TakeHandOver(h.arguments, h.workingFolder);
+            });
+    };
     setObjectName("TAsmCodeEditMainForm");
     setAccessibleName(utf8(mwtext::kApplicationTitle));
     setAcceptDrops(true);
@@ -358,8 +367,10 @@ void TAsmCodeEditMainForm::OpenPath(const QString& path)
 
 bool TAsmCodeEditMainForm::TakeHandOver(const QStringList& arguments, const QString& workingFolder)
 {
-    if (AssemblyRunning())
+    if (AssemblyRunning()) {
+        waitingHandOvers_.push_back({arguments, workingFolder});
         return false;
+    }
     if (isMinimized())
         showNormal();
     raise();

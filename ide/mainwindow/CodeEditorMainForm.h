@@ -62,7 +62,8 @@ public:
     // workingFolder. Returns true when the program is to end (a successful batch run).
     bool ApplyCommandLine(const QStringList& arguments, const QString& workingFolder);
     // The command line another start of the program handed over: the window comes forward and
-    // applies it (ending the program after a successful batch run). Ignored (false) during a run.
+    // applies it (ending the program after a successful batch run). During a run it waits (false)
+    // and is applied when the run has ended.
     bool TakeHandOver(const QStringList& arguments, const QString& workingFolder);
     // Opens a file in the editor or loads a project (".APJ"); nothing for a missing file.
     void OpenPath(const QString& path);
@@ -170,6 +171,11 @@ private:
     TGlobalOptions& settings_;
     THostApplication* app_;
     TAssemblyRunner runner_;
+    struct THandOver {
+        QStringList arguments;
+        QString workingFolder;
+    };
+    std::vector<THandOver> waitingHandOvers_; // handed over during a run
     std::unique_ptr<TCodeEditForm> editor_;
     std::unique_ptr<TProject> project_;
     std::unique_ptr<TCommandRegistry> commands_;

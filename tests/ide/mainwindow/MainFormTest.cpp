@@ -343,7 +343,7 @@ TEST_F(MainForm, AnAssemblyRunDisablesExactlyTheTwentyThreeRunActions)
     EXPECT_EQ(programRun.size(), 23u);
 }
 
-TEST_F(MainForm, DroppedFilesAndHandOversAreRefusedDuringARunAndTakenAfterIt)
+TEST_F(MainForm, DroppedFilesAreRefusedAndHandOversWaitDuringARun)
 {
     const QString onBar = file("bar.asm"), onEditor = file("editor.asm"), handed = file("handed.asm");
     openLongSource();
@@ -351,17 +351,18 @@ TEST_F(MainForm, DroppedFilesAndHandOversAreRefusedDuringARunAndTakenAfterIt)
         drop(form.get(), onBar);
         drop(&editor(), onEditor);
         EXPECT_FALSE(form->TakeHandOver({"handed.asm"}, q(dir.path())));
+        EXPECT_FALSE(editor().IsOpen(handed));
     });
     EXPECT_FALSE(editor().IsOpen(onBar));
     EXPECT_FALSE(editor().IsOpen(onEditor));
-    EXPECT_FALSE(editor().IsOpen(handed));
+    QApplication::processEvents();
+    EXPECT_TRUE(editor().IsOpen(handed)); // the other start's file, once the run has ended
 
     drop(form.get(), onBar);
     drop(&editor(), onEditor);
     EXPECT_TRUE(form->TakeHandOver({"handed.asm"}, q(dir.path())));
     EXPECT_TRUE(editor().IsOpen(onBar));
     EXPECT_TRUE(editor().IsOpen(onEditor));
-    EXPECT_TRUE(editor().IsOpen(handed));
 }
 
 TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
