@@ -18,9 +18,11 @@
 
 #include "EditorFileIO.h"
 #include "EditorNavigation.h"
+#include "WordChars.h"
 #include "EditorPaintBox.h"
 #include "EditorTexts.h"
 #include "GlobalOptionsUnit.h"
+#include "InfoDialogForm.h"
 #include "MessageHelpers.h"
 #include "ParserExports.h"
 #include "QtAnsi.h"
@@ -37,6 +39,25 @@ constexpr int kAutosaveInterval = 60000;
 bool hasAsmExtension(const QString& path) { return path.endsWith(".ASM", Qt::CaseInsensitive); }
 
 } // namespace
+
+// The window's listener of each tab's document: the messages of the file follow its inserted and
+// deleted lines; the undo action follows every edit.
+class TCodeEditForm::TEntryWatcher : public TDocumentListener {
+public:
+    TEntryWatcher(TCodeEditForm& form, TEditDataEntry& entry) : form_(form), entry_(entry)
+    {
+        entry_.Document.AddListener(this);
+    }
+    ~TEntryWatcher() override { entry_.Document.RemoveListener(this); }
+    void LineInserted(int line) override { form_.ListBox1->LineInserted(entry_.FilePath, line); }
+    void LineDeleted(int line, const std::string&) override { form_.ListBox1->LineDeleted(entry_.FilePath, line); }
+    void EditFinished(const TEditSummary&) override { form_.documentEdited(entry_); }
+    void Reset() override { form_.documentEdited(entry_); }
+
+private:
+    TCodeEditForm& form_;
+    TEditDataEntry& entry_;
+};
 
 TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWidget* parent)
     : QWidget(parent, Qt::Window), settings_(settings), app_(app)
@@ -174,27 +195,30 @@ void TCodeEditForm::ActivateTab()
     UpdateCaret();
     UpdateActionStates();
     if (e)
-        e->UndoStack.UpdateAction();
+        updateUndoAction(*e);
 }
 
 std::unique_ptr<TEditDataEntry> TCodeEditForm::newEntry()
 {
-    auto entry = std::make_unique<TEditDataEntry>(
-        [this](const QString& caption, bool enabled) {
-            undoCaption_ = caption;
-            undoEnabled_ = enabled;
-            if (onUndoAction)
-                onUndoAction(caption, enabled);
-        },
-        [this] { return settings_.UndoSteps; });
-    // The messages of the file follow its inserted and deleted lines.
-    entry->OnLineCountChange = [this, e = entry.get()](int line, bool inserted) {
-        if (inserted)
-            ListBox1->LineInserted(e->FilePath, line);
-        else
-            ListBox1->LineDeleted(e->FilePath, line);
-    };
+    auto entry = std::make_unique<TEditDataEntry>([this] { return settings_.UndoSteps; });
+    entry->Attach(std::make_unique<TEntryWatcher>(*this, *entry));
     return entry;
+}
+
+void TCodeEditForm::updateUndoAction(const TEditDataEntry& entry)
+{
+    undoCaption_ = entry.Undo.Caption();
+    undoEnabled_ = entry.Undo.CanUndo();
+    if (onUndoAction)
+        onUndoAction(undoCaption_, undoEnabled_);
+}
+
+void TCodeEditForm::documentEdited(TEditDataEntry& entry)
+{
+    if (entry.Undo.TakeFailure())
+        ShowInfo(utf8(edtext::kUndoCaption), utf8(edtext::kUndoNoMemory), TInfoDialog::Error);
+    if (&entry == Current())
+        updateUndoAction(entry);
 }
 
 // Linux file names differ by letter case: two files whose names differ only so are two tabs.
@@ -211,7 +235,7 @@ const TEditDataEntry* TCodeEditForm::LinesOfFile(const QString& name) const { re
 bool TCodeEditForm::IsModifiedFile(const QString& name) const
 {
     const TEditDataEntry* e = LinesOfFile(name);
-    return e && e->Modified;
+    return e && e->Document.Modified();
 }
 
 QString TCodeEditForm::FileNameAt(int index) const
@@ -225,7 +249,7 @@ QString TCodeEditForm::CurrentFileName() const { return FileNameAt(CurrentIndex(
 bool TCodeEditForm::CurrentModified() const
 {
     const TEditDataEntry* e = Current();
-    return e && e->Modified;
+    return e && e->Document.Modified();
 }
 
 void TCodeEditForm::ProjectChanged()
@@ -269,7 +293,7 @@ void TCodeEditForm::loadInto(TEditDataEntry& entry, const QString& name)
     if (!loadTextLines(QFile::encodeName(name).toStdString(), lines, error))
         throw EEditorFileError(utf8(edtext::kReadFailed).arg(ShortenPath(name, 50), QString::fromLocal8Bit(error)));
     expandTabs(lines, settings_.TabLength);
-    entry.ReplaceLines(std::move(lines));
+    entry.Document.ReplaceLines(std::move(lines));
 }
 
 void TCodeEditForm::OpenFile(const QString& name, bool isAssembler, TReloadMode mode)
@@ -282,28 +306,16 @@ void TCodeEditForm::OpenFile(const QString& name, bool isAssembler, TReloadMode 
             e.InProject = true;
         SelectTab(open);
         bool reload = mode == kReload;
-        if (mode == kAskReload && e.Modified)
+        if (mode == kAskReload && e.Document.Modified())
             reload = AskYesNo(utf8(edtext::kReloadQuestion).arg(ShortenPath(name, 35)), utf8(edtext::kOpenCaption)) ==
                      6;
         if (!reload)
             return;
-        const bool track = e.InProject && settings_.SymbolCheck;
-        if (track) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            for (int i = 0; i < e.LineCount(); ++i)
-                PARSER_SYMBOLTRACK(std::string(), e.Line(i));
-        }
-        loadInto(e, e.FilePath);
-        e.UndoStack.Clear();
-        if (track) {
-            for (int i = 0; i < e.LineCount(); ++i)
-                PARSER_SYMBOLTRACK(e.Line(i), std::string());
-            QApplication::restoreOverrideCursor();
-        }
+        loadInto(e, e.FilePath); // the symbol check and the undo history follow the reset
         e.CaretLine = std::min(e.CaretLine, e.LineCount() - 1);
         e.AnchorLine = std::min(e.AnchorLine, e.LineCount() - 1);
         e.TopLine = std::min(e.TopLine, e.LineCount() - 1);
-        e.Modified = false;
+        e.Document.SetModified(false);
         e.IsAssembler = isAssembler;
         ActivateTab();
         return;
@@ -318,8 +330,10 @@ void TCodeEditForm::OpenFile(const QString& name, bool isAssembler, TReloadMode 
         ++unnamedCount_;
         entry->FilePath = QString("NONAME%1%2").arg(unnamedCount_).arg(isAssembler ? ".ASM*" : ".TXT*");
     }
-    entry->Modified = false;
+    entry->Document.SetModified(false);
     entry->IsAssembler = isAssembler;
+    // Reloads from now on are told to the symbol check; the first load is not.
+    entry->TrackSymbols([this, e = entry.get()] { return e->InProject && settings_.SymbolCheck; });
     const QString title = entry->ShortName();
     entries_.push_back(std::move(entry));
     {
@@ -348,7 +362,7 @@ void TCodeEditForm::SaveNamed(const QString& oldName, const QString& newName)
         return;
     TEditDataEntry& e = *entries_[static_cast<std::size_t>(index)];
     if (settings_.CompactOnSave)
-        e.TrimTrailingBlanks();
+        e.Document.TrimTrailingBlanks();
     QString error;
     if (!saveTextLines(newName, e.LinesCopy(), error))
         throw EEditorFileError(utf8(edtext::kWriteFailed).arg(ShortenPath(newName, 50)));
@@ -362,7 +376,7 @@ void TCodeEditForm::SaveNamed(const QString& oldName, const QString& newName)
             setWindowTitle(e.FilePath);
     }
     e.MinutesSinceSave = 0;
-    e.Modified = false;
+    e.Document.SetModified(false);
     if (index == CurrentIndex()) {
         PaintBox1->RepaintAll(); // trimmed blanks may have been selected or shown
     }
@@ -484,7 +498,7 @@ void TCodeEditForm::UpdateCaret()
     const bool visible = col >= e->LeftCol && line >= e->TopLine && x < PaintBox1->width() && y < PaintBox1->height();
     PaintBox1->SetCaretPosition(x, y, visible);
     setStatus(0, QString("%1:%2").arg(e->CaretLine + 1).arg(e->CaretCol + 1));
-    setStatus(1, e->Modified ? utf8(edtext::kModified) : QString());
+    setStatus(1, e->Document.Modified() ? utf8(edtext::kModified) : QString());
     setStatus(2, utf8(overwriteMode_ ? edtext::kOverwrite : edtext::kInsert));
 }
 
@@ -648,13 +662,13 @@ void TCodeEditForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
         break;
     case Qt::Key_Left:
         if (ctrl)
-            WordLeft(*e, line, col);
+            WordLeft(e->Document, line, col);
         else
             col = std::max(col - 1, 0);
         break;
     case Qt::Key_Right:
         if (ctrl)
-            WordRight(*e, line, col);
+            WordRight(e->Document, line, col);
         else
             col = std::min(col + 1, kMaxColumn);
         break;
@@ -823,27 +837,12 @@ void TCodeEditForm::PaintBox1MouseUp(int x, int y)
 // moves with the text when it lay behind the cut part).
 void TCodeEditForm::moveSelectionTo(int line, int col)
 {
-    TEditDataEntry* e = Current();
-    int sl, sc, el, ec;
-    e->SelectionBounds(sl, sc, el, ec);
-    std::vector<std::string> moved;
-    for (int l = sl; l <= el; ++l) {
-        const std::string& text = e->Line(l);
-        const std::size_t from = l == sl ? std::min<std::size_t>(static_cast<std::size_t>(sc), text.size()) : 0;
-        const std::size_t to = l == el ? std::min<std::size_t>(static_cast<std::size_t>(ec), text.size()) : text.size();
-        moved.push_back(from < to ? text.substr(from, to - from) : std::string());
-    }
+    const std::vector<std::string> moved = Current()->MoveSelection(line, col);
     QString clip;
     for (std::size_t i = 0; i < moved.size(); ++i)
         clip += (i ? "\r\n" : "") + fromAnsi(moved[i]);
     QApplication::clipboard()->setText(clip);
-    if (line > el || (line == el && col >= ec)) {
-        if (line == el)
-            col = sc + (col - ec);
-        line -= el - sl;
-    }
-    DeleteRange(sl, sc, el, ec, ukDelete);
-    InsertText(std::clamp(line, 0, e->LineCount() - 1), col, moved, ukInsert);
+    afterEdit();
 }
 
 void TCodeEditForm::PaintBox1DblClick(int x, int y)
@@ -856,9 +855,10 @@ void TCodeEditForm::PaintBox1DblClick(int x, int y)
     const std::string& text = e->Line(line);
     int start = std::min(col, static_cast<int>(text.size()));
     int end = start;
-    while (start > 0 && isIdentifierChar(text[static_cast<std::size_t>(start) - 1]))
+    const bool extended = extendedSymbolsOn(settings_.ParserOptions.toStdString());
+    while (start > 0 && isWordChar(text[static_cast<std::size_t>(start) - 1], extended))
         --start;
-    while (end < static_cast<int>(text.size()) && isIdentifierChar(text[static_cast<std::size_t>(end)]))
+    while (end < static_cast<int>(text.size()) && isWordChar(text[static_cast<std::size_t>(end)], extended))
         ++end;
     if (e->SelectionActive)
         ClearSelection();
@@ -895,116 +895,41 @@ void TCodeEditForm::Undo()
         return;
     if (e->SelectionActive)
         ClearSelection();
-    const bool track = e->InProject && settings_.SymbolCheck;
-    auto revert = [&](const TUndoStep& step) {
-        switch (step.Operation) {
-        case opInserted:
-            if (step.Line < e->LineCount()) {
-                if (track)
-                    PARSER_SYMBOLTRACK(std::string(), e->Line(step.Line));
-                e->DeleteLine(step.Line);
-            }
-            break;
-        case opDeleted:
-            if (step.Line <= e->LineCount()) {
-                if (track)
-                    PARSER_SYMBOLTRACK(step.Text, std::string());
-                e->InsertLine(step.Line, step.Text);
-            }
-            break;
-        case opChanged:
-            if (step.Line < e->LineCount()) {
-                if (track)
-                    PARSER_SYMBOLTRACK(step.Text, e->Line(step.Line));
-                e->SetLine(step.Line, step.Text);
-            }
-            break;
-        }
-    };
-    while (!e->UndoStack.IsEmpty() && e->UndoStack.Head()->Linked) {
-        revert(*e->UndoStack.Head());
-        e->UndoStack.Pop();
-    }
-    if (!e->UndoStack.IsEmpty()) {
-        const TUndoStep& base = *e->UndoStack.Head();
-        revert(base);
-        e->EnsureLine();
-        e->CaretLine = std::min(base.Line, e->LineCount() - 1);
-        e->CaretCol = 0;
-        e->UndoStack.Pop();
-    }
-    e->EnsureLine();
-    e->CaretLine = std::min(e->CaretLine, e->LineCount() - 1);
-    e->AnchorLine = std::min(e->AnchorLine, e->LineCount() - 1);
-    setScrollRanges();
-    ScrollCaretIntoView();
-    PaintBox1->RepaintAll();
-    UpdateCaret();
+    e->UndoLast();
+    afterEdit();
+}
+
+void TCodeEditForm::Redo()
+{
+    TEditDataEntry* e = Current();
+    if (!e)
+        return;
+    if (e->SelectionActive)
+        ClearSelection();
+    e->RedoLast();
+    afterEdit();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Text changes
 
-void TCodeEditForm::trackLine(const TEditDataEntry& e, const std::string& newText, const std::string& oldText)
-{
-    if (e.InProject && settings_.SymbolCheck)
-        PARSER_SYMBOLTRACK(newText, oldText);
-}
-
 void TCodeEditForm::DeleteRange(int sl, int sc, int el, int ec, TUndoKind kind)
 {
     TEditDataEntry* e = Current();
-    if (!e || sl < 0 || el >= e->LineCount() || sl > el || (sl == el && sc >= ec))
-        return;
-    const std::string first = e->Line(sl);
-    const std::string& last = e->Line(el);
-    const std::string head = first.substr(0, std::min<std::size_t>(static_cast<std::size_t>(sc), first.size()));
-    const std::string tail = static_cast<std::size_t>(ec) < last.size() ? last.substr(static_cast<std::size_t>(ec)) : "";
-    e->UndoStack.Push(first, sl, false, kind, opChanged);
-    for (int l = el; l > sl; --l) {
-        e->UndoStack.Push(e->Line(l), l, true, kind, opDeleted);
-        trackLine(*e, std::string(), e->Line(l));
-        e->DeleteLine(l);
-    }
-    trackLine(*e, head + tail, first);
-    e->SetLine(sl, head + tail);
-    e->SelectionActive = false;
-    e->CaretLine = sl;
-    e->CaretCol = sc;
-    setScrollRanges();
-    ScrollCaretIntoView();
-    PaintBox1->RepaintAll();
-    UpdateCaret();
-    UpdateActionStates();
+    if (e && e->DeleteRange(sl, sc, el, ec, kind))
+        afterEdit();
 }
 
 void TCodeEditForm::InsertText(int line, int col, const std::vector<std::string>& lines, TUndoKind kind)
 {
     TEditDataEntry* e = Current();
-    if (!e || lines.empty() || line < 0 || line >= e->LineCount())
-        return;
-    std::string text = e->Line(line);
-    const std::size_t at = static_cast<std::size_t>(std::clamp(col, 0, kMaxColumn));
-    if (text.size() < at)
-        text.append(at - text.size(), ' '); // the caret stood on virtual blanks
-    const std::string head = text.substr(0, at), tail = text.substr(at);
-    std::vector<std::string> result = lines;
-    result.front().insert(0, head);
-    const std::size_t caretCol = result.back().size();
-    result.back() += tail;
-    e->UndoStack.Push(e->Line(line), line, false, kind, opDeleted);
-    trackLine(*e, result.front(), e->Line(line));
-    e->SetLine(line, result.front());
-    e->UndoStack.Push(std::string(), line, true, kind, opInserted);
-    for (std::size_t i = 1; i < result.size(); ++i) {
-        const int index = line + static_cast<int>(i);
-        e->InsertLine(index, result[i]);
-        trackLine(*e, result[i], std::string());
-        e->UndoStack.Push(std::string(), index, true, kind, opInserted);
-    }
-    e->SelectionActive = false;
-    e->CaretLine = line + static_cast<int>(result.size()) - 1;
-    e->CaretCol = std::min(static_cast<int>(caretCol), kMaxColumn);
+    if (e && e->InsertText(line, col, lines, kind))
+        afterEdit();
+}
+
+// The view follows an edit of the current file.
+void TCodeEditForm::afterEdit()
+{
     setScrollRanges();
     ScrollCaretIntoView();
     PaintBox1->RepaintAll();
@@ -1058,7 +983,7 @@ void TCodeEditForm::setScrollRanges()
 void TCodeEditForm::setGutterWidth()
 {
     const TEditDataEntry* e = Current();
-    gutterWidth_ = e && (e->HasMarkers || e->AnyBookmark()) ? kGutterWide : kGutterNarrow;
+    gutterWidth_ = e && (e->Document.HasMarkers() || e->Document.AnyBookmark()) ? kGutterWide : kGutterNarrow;
 }
 
 void TCodeEditForm::ScrollBar2Change(int value)

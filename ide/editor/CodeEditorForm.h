@@ -96,8 +96,9 @@ public:
     bool SelectionContains(int x, int y) const;
     // Navigation keys (arrows, Home, End, PageUp, PageDown, Tab with Ctrl) with their modifiers.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    // Reverts the newest undo group of the current file.
+    // Reverts the newest undo group of the current file; Redo re-applies the newest reverted one.
     void Undo();
+    void Redo();
 
     // --- text changes with their undo steps
     // Deletes from (sl, sc) up to (el, ec) of the current file: a base step that changes the first
@@ -200,7 +201,7 @@ private:
     void markersChanged();
     void showLine(const QString& file, int line, int highlight);
     // The word of identifier characters around a column of a line ("" when the column is outside).
-    static QString wordAt(const std::string& text, int col);
+    QString wordAt(const std::string& text, int col) const;
     void prepareColouring();
     std::unique_ptr<TEditDataEntry> newEntry();
     void loadInto(TEditDataEntry& entry, const QString& name);
@@ -209,8 +210,12 @@ private:
     void positionAt(int x, int y, int& col, int& line) const;
     void repaintRows(int fromLine, int toLine);
     void moveCaretTo(int line, int col);
-    void trackLine(const TEditDataEntry& e, const std::string& newText, const std::string& oldText);
     void moveSelectionTo(int line, int col);
+    void afterEdit();
+    // An edit of a tab ended: the undo action follows, a history that ran out of memory is reported.
+    void documentEdited(TEditDataEntry& entry);
+    void updateUndoAction(const TEditDataEntry& entry);
+    class TEntryWatcher;
 
     TLocalOptions& settings_;
     THostApplication* app_;

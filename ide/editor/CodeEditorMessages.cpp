@@ -8,18 +8,15 @@
 #include "CodeEditorForm.h"
 #include "EditorPaintBox.h"
 #include "EditorTexts.h"
+#include "GlobalOptionsUnit.h"
 #include "ParserExports.h"
 #include "QtAnsi.h"
+#include "WordChars.h"
 
 namespace {
 
 constexpr int kListHeight = 50;
 constexpr int kTabsMinimum = 80; // the text part's minimum height; 20 more must stay free
-
-bool isWordChar(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
 
 QString engineText(int number)
 {
@@ -85,7 +82,7 @@ void TCodeEditForm::HideErrors1Click() { showMessageList(false); }
 void TCodeEditForm::LoadResultFile(const QString& name)
 {
     for (const auto& e : entries_)
-        e->ClearMarkers(); // Modified stays as it is
+        e->Document.ClearMarkers(); // Modified stays as it is
     ListBox1->clear();
     const bool show = listResultFile(name);
     markersChanged();
@@ -128,9 +125,9 @@ bool TCodeEditForm::listResultFile(const QString& name)
                     if (!e || r.line < 1 || r.line > e->LineCount())
                         continue;
                     if (kind == 'E')
-                        e->SetMarker(r.line - 1, TLineMarker::Error);
-                    else if (e->Marker(r.line - 1) == TLineMarker::None)
-                        e->SetMarker(r.line - 1, TLineMarker::Warning);
+                        e->Document.SetMarker(r.line - 1, TLineMarker::Error);
+                    else if (e->Document.Marker(r.line - 1) == TLineMarker::None)
+                        e->Document.SetMarker(r.line - 1, TLineMarker::Warning);
                 }
             }
         }
@@ -208,7 +205,7 @@ void TCodeEditForm::NextMessage()
 void TCodeEditForm::ClearMarkers()
 {
     for (const auto& e : entries_)
-        e->ClearMarkers();
+        e->Document.ClearMarkers();
     markersChanged();
 }
 
@@ -218,14 +215,15 @@ void TCodeEditForm::LoadSymbolFile(const QString& name)
     UpdateActionStates();
 }
 
-QString TCodeEditForm::wordAt(const std::string& text, int col)
+QString TCodeEditForm::wordAt(const std::string& text, int col) const
 {
-    if (col < 0 || col >= static_cast<int>(text.size()) || !isWordChar(text[static_cast<std::size_t>(col)]))
+    const bool extended = extendedSymbolsOn(settings_.ParserOptions.toStdString());
+    if (col < 0 || col >= static_cast<int>(text.size()) || !isWordChar(text[static_cast<std::size_t>(col)], extended))
         return {};
     int start = col, end = col;
-    while (start > 0 && isWordChar(text[static_cast<std::size_t>(start - 1)]))
+    while (start > 0 && isWordChar(text[static_cast<std::size_t>(start - 1)], extended))
         --start;
-    while (end + 1 < static_cast<int>(text.size()) && isWordChar(text[static_cast<std::size_t>(end + 1)]))
+    while (end + 1 < static_cast<int>(text.size()) && isWordChar(text[static_cast<std::size_t>(end + 1)], extended))
         ++end;
     return QString::fromLatin1(text.data() + start, end - start + 1).toUpper();
 }

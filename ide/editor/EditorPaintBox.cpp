@@ -105,11 +105,11 @@ void TEditorPaintBox::paintMarker(QPainter& painter, int row, const TEditDataEnt
     const int top = row * form_->LineHeight();
     painter.fillRect(0, top, gutter, form_->LineHeight(), form_->Settings().FontList().BrushOf(0));
     const QImage* image = nullptr;
-    if (entry.Marker(line) == TLineMarker::Error)
+    if (entry.Document.Marker(line) == TLineMarker::Error)
         image = &markerImage(TMarkerImage::ErrorLine);
-    else if (entry.Marker(line) == TLineMarker::Warning)
+    else if (entry.Document.Marker(line) == TLineMarker::Warning)
         image = &markerImage(TMarkerImage::WarningLine);
-    else if (const int bookmark = entry.BookmarkAt(line); bookmark >= 0)
+    else if (const int bookmark = entry.Document.BookmarkAt(line); bookmark >= 0)
         image = &bookmarkImage(bookmark);
     if (image)
         painter.drawImage((gutter - image->width()) / 2, top + (form_->LineHeight() - image->height()) / 2, *image);

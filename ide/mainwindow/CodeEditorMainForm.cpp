@@ -371,7 +371,7 @@ void TAsmCodeEditMainForm::UpdateActionStates()
             enabled = enabled && visible && current;
         const std::string name = row.name;
         if (name == "ActionEditUndo")
-            enabled = enabled && !current->UndoStack.IsEmpty();
+            enabled = enabled && current->Undo.CanUndo();
         else if (name == "ActionAssemblerRun")
             enabled = enabled && EmulatorConfigured(settings_.EpromEmulator, RunLibrary());
         else if (name == "ActionFindNextError")
@@ -385,7 +385,7 @@ void TAsmCodeEditMainForm::UpdateActionStates()
     if (!Action("ActionEditUndo")->isEnabled())
         Action("ActionEditUndo")->setText(utf8(action::find("ActionEditUndo")->caption));
     else if (current)
-        Action("ActionEditUndo")->setText(current->UndoStack.Caption());
+        Action("ActionEditUndo")->setText(current->Undo.Caption());
     updateViewMenu();
 }
 

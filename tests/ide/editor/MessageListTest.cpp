@@ -84,25 +84,25 @@ TEST_F(MessageList, ErrorsComeFirstThenWarningsThenTheRest)
         EXPECT_EQ(list().item(row)->text(), e.text);
     }
     // Markers: the error's line in b.asm, the warning's line in a.asm; nothing for the others.
-    EXPECT_EQ(entry("b.asm").Marker(1), TLineMarker::Error);
-    EXPECT_EQ(entry("a.asm").Marker(2), TLineMarker::Warning);
-    EXPECT_EQ(entry("a.asm").Marker(3), TLineMarker::None);
+    EXPECT_EQ(entry("b.asm").Document.Marker(1), TLineMarker::Error);
+    EXPECT_EQ(entry("a.asm").Document.Marker(2), TLineMarker::Warning);
+    EXPECT_EQ(entry("a.asm").Document.Marker(3), TLineMarker::None);
     EXPECT_EQ(form->GutterWidth(), 14); // b.asm is current and has a marker
 }
 
 TEST_F(MessageList, AnErrorAndAWarningOnOneLineShowTheErrorImage)
 {
-    entry("a.asm").Modified = true;
+    entry("a.asm").Document.SetModified(true);
     form->LoadResultFile(result({"2 W 1004 5 0 NAME:a.asm", "2 E 14 5 0 NAME:a.asm", "2 E 14 9 0 NAME:a.asm",
                                  "2 E 14 1 0 NAME:c.asm"}));
-    EXPECT_EQ(entry("a.asm").Marker(4), TLineMarker::Error);
-    EXPECT_TRUE(entry("a.asm").HasMarkers);
-    EXPECT_TRUE(entry("a.asm").Modified); // markers do not change it
+    EXPECT_EQ(entry("a.asm").Document.Marker(4), TLineMarker::Error);
+    EXPECT_TRUE(entry("a.asm").Document.HasMarkers());
+    EXPECT_TRUE(entry("a.asm").Document.Modified()); // markers do not change it
     EXPECT_EQ(list().count(), 4);         // line 9 is beyond the file, c.asm is not open: listed only
 
     form->ClearMarkers();
-    EXPECT_EQ(entry("a.asm").Marker(4), TLineMarker::None);
-    EXPECT_FALSE(entry("a.asm").HasMarkers);
+    EXPECT_EQ(entry("a.asm").Document.Marker(4), TLineMarker::None);
+    EXPECT_FALSE(entry("a.asm").Document.HasMarkers());
     EXPECT_EQ(form->GutterWidth(), 5);
     EXPECT_FALSE(form->ClearMarkers1->isEnabled());
 }
@@ -174,7 +174,7 @@ TEST_F(MessageList, MessagesFollowTheLinesOfTheirFile)
     form->ListBox1DblClick(0);
     EXPECT_EQ(form->Current()->CaretLine, 3);
     EXPECT_EQ(form->Current()->Line(3), "l4"); // the line the message was about
-    EXPECT_EQ(form->Current()->Marker(3), TLineMarker::Error); // the marker moved with it
+    EXPECT_EQ(form->Current()->Document.Marker(3), TLineMarker::Error); // the marker moved with it
 }
 
 TEST_F(MessageList, ItemsAreDrawnInTheColoursOfTheirKind)

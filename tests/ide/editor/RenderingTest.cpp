@@ -109,8 +109,8 @@ TEST_F(Rendering, DividerMarkersAndScrolledColumns)
     settings.VerticalDivider = true;
     settings.VerticalDividerPos = 20;
     TEditDataEntry& e = open(" LD A,B\r\nx\r\n");
-    e.SetMarker(0, TLineMarker::Error);
-    e.SetBookmark(1, 1);
+    e.Document.SetMarker(0, TLineMarker::Error);
+    e.Document.SetBookmark(1, 1);
     form->ActivateTab(); // markers and bookmarks widen the marker column
     EXPECT_EQ(form->GutterWidth(), 14);
     repaint();
