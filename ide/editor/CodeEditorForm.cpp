@@ -9,7 +9,6 @@
 #include <QUrl>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QSplitter>
@@ -942,11 +941,7 @@ void TCodeEditForm::afterEdit()
 
 void TCodeEditForm::ApplySettings()
 {
-    const QFont& font = settings_.FontList().FontOf(0);
-    const QFontMetrics metrics(font);
-    lineHeight_ = metrics.boundingRect(QString::fromUtf8("gÂ_")).height() + 1;
-    lineHeight_ = std::max(lineHeight_, metrics.height() + 1);
-    charWidth_ = std::max(metrics.horizontalAdvance('_'), 1);
+    TRenderContext::CellMetrics(settings_.FontList().FontOf(0), charWidth_, lineHeight_);
     if (const TEditDataEntry* e = Current(); e && e->IsAssembler)
         prepareColouring();
     PaintBox1->SetCaretShape(overwriteMode_ ? charWidth_ : 2, lineHeight_);

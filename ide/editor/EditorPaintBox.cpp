@@ -13,7 +13,6 @@
 
 #include "CodeEditorForm.h"
 #include "EditorAccessibility.h"
-#include "EditorMarkers.h"
 #include "EditorTexts.h"
 #include "GlobalOptionsUnit.h"
 #include "HiliteClasses.h"
@@ -23,8 +22,7 @@
 namespace {
 
 constexpr int kBlinkInterval = 530;
-const QColor kSilver(0xC0, 0xC0, 0xC0);
-constexpr uint8_t kSelected = 0x80;
+const QColor kSilver = TLineRenderer::kEmpty;
 
 } // namespace
 
@@ -55,42 +53,44 @@ int TEditorPaintBox::VisibleColumns() const
 // ---------------------------------------------------------------------------------------------
 // Classes of a line
 
-void TEditorPaintBox::ClassString(const TEditDataEntry& entry, int line, std::string& classes, uint8_t& fill) const
+TRenderContext TEditorPaintBox::Context() const
 {
-    const std::string& text = entry.Line(line);
-    if (entry.IsAssembler && form_->Settings().SyntaxHilite) {
-        PARSER_GETHILITESTRING(classes, text, form_->SymbolMarking() ? 1 : 0);
-        classes.resize(text.size(), static_cast<char>(hilite::kPlain));
-        fill = classes.empty() ? 0 : static_cast<uint8_t>(classes[0]);
-    } else {
-        classes.assign(text.size(), static_cast<char>(hilite::kPlain));
-        fill = 0;
-    }
-    if (line == form_->HighlightLine) {
-        fill = form_->HighlightIsError ? hilite::kErrorLine : hilite::kWarningLine;
-        classes.assign(text.size(), static_cast<char>(fill));
-    }
-    if (!entry.SelectionActive)
-        return;
-    int sl, sc, el, ec;
-    entry.SelectionBounds(sl, sc, el, ec);
-    if (line < sl || line > el)
-        return;
-    const int n = static_cast<int>(classes.size());
-    const int from = line == sl ? sc : 0;
-    const int to = line == el ? ec : n;
-    for (int i = std::max(from, 0); i < std::min(to, n); ++i)
-        classes[static_cast<std::size_t>(i)] = static_cast<char>(static_cast<uint8_t>(classes[static_cast<std::size_t>(i)]) | kSelected);
-    if (sl != el && line < el)
-        fill = kSelected; // the selection colour runs on to the right edge
+    TRenderContext c;
+    const TLocalOptions& s = form_->Settings();
+    const TEditDataEntry* entry = form_->Current();
+    c.Fonts = &s.FontList();
+    c.CharWidth = form_->CharWidth();
+    c.LineHeight = form_->LineHeight();
+    c.GutterWidth = form_->GutterWidth();
+    c.Width = bitmap_.width();
+    c.LeftCol = entry ? entry->LeftCol : 0;
+    c.Colouring = entry && entry->IsAssembler && s.SyntaxHilite;
+    c.SymbolMarking = form_->SymbolMarking();
+    c.HighlightLine = form_->HighlightLine;
+    c.HighlightIsError = form_->HighlightIsError;
+    c.SelectionActive = entry && entry->SelectionActive;
+    if (c.SelectionActive)
+        entry->SelectionBounds(c.SelStartLine, c.SelStartCol, c.SelEndLine, c.SelEndCol);
+    c.Divider = s.VerticalDivider && entry;
+    c.DividerCol = s.VerticalDividerPos;
+    c.DividerColor = colorFromSetting(s.TextColor(hilite::kDivider));
+    c.WavyColor = colorFromSetting(s.TextColor(hilite::kUnknownSymbol));
+    return c;
 }
 
-const std::string& TEditorPaintBox::cachedClasses(const TEditDataEntry& entry, int row, uint8_t& fill)
+void TEditorPaintBox::ClassString(const TEditDataEntry& entry, int line, std::string& classes, uint8_t& fill) const
+{
+    TLineRenderer::Classes(Context(), line, entry.Line(line), classes, fill);
+}
+
+const std::string& TEditorPaintBox::cachedClasses(const TRenderContext& context, const TEditDataEntry& entry, int row,
+                                                  uint8_t& fill)
 {
     if (static_cast<int>(classCache_.size()) <= row)
         classCache_.resize(static_cast<std::size_t>(row) + 1);
     TCachedRow& cached = classCache_[static_cast<std::size_t>(row)];
-    ClassString(entry, entry.TopLine + row, cached.classes, cached.fill);
+    const int line = entry.TopLine + row;
+    TLineRenderer::Classes(context, line, entry.Line(line), cached.classes, cached.fill);
     cached.valid = true;
     fill = cached.fill;
     return cached.classes;
@@ -99,89 +99,19 @@ const std::string& TEditorPaintBox::cachedClasses(const TEditDataEntry& entry, i
 // ---------------------------------------------------------------------------------------------
 // Painting
 
-void TEditorPaintBox::paintMarker(QPainter& painter, int row, const TEditDataEntry& entry, int line)
+void TEditorPaintBox::paintRow(QPainter& painter, const TRenderContext& context, int row)
 {
-    const int gutter = form_->GutterWidth();
-    const int top = row * form_->LineHeight();
-    painter.fillRect(0, top, gutter, form_->LineHeight(), form_->Settings().FontList().BrushOf(0));
-    const QImage* image = nullptr;
-    if (entry.Document.Marker(line) == TLineMarker::Error)
-        image = &markerImage(TMarkerImage::ErrorLine);
-    else if (entry.Document.Marker(line) == TLineMarker::Warning)
-        image = &markerImage(TMarkerImage::WarningLine);
-    else if (const int bookmark = entry.Document.BookmarkAt(line); bookmark >= 0)
-        image = &bookmarkImage(bookmark);
-    if (image)
-        painter.drawImage((gutter - image->width()) / 2, top + (form_->LineHeight() - image->height()) / 2, *image);
-}
-
-void TEditorPaintBox::paintDivider(QPainter& painter, int top, int height)
-{
-    const TLocalOptions& s = form_->Settings();
     const TEditDataEntry* entry = form_->Current();
-    if (!s.VerticalDivider || !entry)
+    const int line = entry ? entry->TopLine + row : -1;
+    const int top = row * context.LineHeight;
+    if (!entry || line >= entry->LineCount()) {
+        renderer_.PaintEmptyRow(painter, context, top);
         return;
-    const int x = form_->GutterWidth() + (s.VerticalDividerPos - entry->LeftCol) * form_->CharWidth();
-    if (x >= form_->GutterWidth() && x < bitmap_.width())
-        painter.fillRect(x, top, 1, height, colorFromSetting(s.TextColor(hilite::kDivider)));
-}
-
-// Runs of equal classes, each drawn opaque into its cells; class 14 gets the wavy underline.
-// The font of a style with every glyph advancing exactly one column: the font's own advance may
-// be fractional, and a run of many characters would drift off the columns the caret uses.
-const QFont& TEditorPaintBox::cellFont(const QFont& font, int charWidth)
-{
-    for (const TCellFont& cached : cellFonts_)
-        if (cached.charWidth == charWidth && cached.base == font)
-            return cached.font;
-    if (cellFonts_.size() > 64)
-        cellFonts_.clear(); // the settings changed many times
-    QFont spaced = font;
-    spaced.setLetterSpacing(QFont::AbsoluteSpacing, charWidth - QFontMetricsF(font).horizontalAdvance('_'));
-    cellFonts_.push_back({font, charWidth, spaced});
-    return cellFonts_.back().font;
-}
-
-void TEditorPaintBox::paintLine(QPainter& painter, int row, const std::string& text, const std::string& classes,
-                                uint8_t fill, int firstCol, int count)
-{
-    const TEditFontList& fonts = form_->Settings().FontList();
-    const int cw = form_->CharWidth(), lh = form_->LineHeight(), gutter = form_->GutterWidth();
-    const int top = row * lh;
-    const int end = count > 0 ? firstCol + count : static_cast<int>(text.size());
-    const QColor wavy = colorFromSetting(form_->Settings().TextColor(hilite::kUnknownSymbol));
-    auto classAt = [&](int i) {
-        return i < static_cast<int>(classes.size()) ? static_cast<uint8_t>(classes[static_cast<std::size_t>(i)]) : fill;
-    };
-    auto charAt = [&](int i) { return i < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(i)] : ' '; };
-    for (int i = firstCol; i < end;) {
-        const uint8_t cls = classAt(i);
-        int j = i + 1;
-        while (j < end && classAt(j) == cls)
-            ++j;
-        const bool marked = cls == hilite::kUnknownSymbol;
-        const uint8_t style = marked ? static_cast<uint8_t>(hilite::kSymbol) : cls;
-        const QRect cell(gutter + i * cw, top, (j - i) * cw, lh);
-        painter.fillRect(cell, fonts.BrushOf(style));
-        std::string run;
-        for (int k = i; k < j; ++k)
-            run.push_back(charAt(k));
-        if (run.find_first_not_of(' ') != std::string::npos) {
-            painter.save();
-            painter.setClipRect(cell);
-            const QFont& font = cellFont(fonts.FontOf(style), cw);
-            painter.setFont(font);
-            painter.setPen(fonts.FontColorOf(style));
-            painter.drawText(cell.left(), top + QFontMetrics(font).ascent(), fromAnsi(run));
-            painter.restore();
-        }
-        if (marked) {
-            painter.setPen(wavy);
-            for (int x = cell.left(); x <= cell.right() + 1 && x < bitmap_.width(); ++x)
-                painter.drawPoint(x, top + lh - 1 - ((x / 2) & 1));
-        }
-        i = j;
     }
+    uint8_t fill = 0;
+    const std::string& classes = cachedClasses(context, *entry, row, fill);
+    renderer_.PaintRow(painter, context, top, entry->Line(line), classes, fill, entry->Document.Marker(line),
+                       entry->Document.BookmarkAt(line));
 }
 
 void TEditorPaintBox::PaintRow(int row)
@@ -190,27 +120,7 @@ void TEditorPaintBox::PaintRow(int row)
     if (bitmap_.isNull())
         return;
     QPainter painter(&bitmap_);
-    const int lh = form_->LineHeight();
-    const TEditDataEntry* entry = form_->Current();
-    const int line = entry ? entry->TopLine + row : -1;
-    if (!entry || line >= entry->LineCount()) {
-        painter.fillRect(0, row * lh, bitmap_.width(), lh, kSilver);
-        return;
-    }
-    uint8_t fill = 0;
-    const std::string& all = cachedClasses(*entry, row, fill);
-    const std::string& fullText = entry->Line(line);
-    const std::size_t left = static_cast<std::size_t>(entry->LeftCol);
-    const std::string text = left < fullText.size() ? fullText.substr(left) : std::string();
-    const std::string classes = left < all.size() ? all.substr(left) : std::string();
-    // Blanks of the fill class (two at a time) up to the right edge.
-    const int cw = std::max(form_->CharWidth(), 1);
-    int cells = static_cast<int>(text.size());
-    while (cells * cw < bitmap_.width())
-        cells += 2;
-    paintMarker(painter, row, *entry, line);
-    paintLine(painter, row, text, classes, fill, 0, cells);
-    paintDivider(painter, row * lh, lh);
+    paintRow(painter, Context(), row);
 }
 
 void TEditorPaintBox::PaintColumns(int col)
@@ -218,35 +128,37 @@ void TEditorPaintBox::PaintColumns(int col)
     if (bitmap_.isNull())
         return;
     QPainter painter(&bitmap_);
+    const TRenderContext context = Context();
     const TEditDataEntry* entry = form_->Current();
-    const int lh = form_->LineHeight();
     const int rows = VisibleRows();
     for (int row = 0; row <= rows; ++row) {
         const int line = entry ? entry->TopLine + row : -1;
+        const int top = row * context.LineHeight;
         if (!entry || line >= entry->LineCount()) {
-            painter.fillRect(form_->GutterWidth() + col * form_->CharWidth(), row * lh, 2 * form_->CharWidth(), lh, kSilver);
+            renderer_.PaintStrip(painter, context, top, false, std::string(), std::string(), 0, col);
             continue;
         }
         uint8_t fill = 0;
         const TCachedRow* cached = row < static_cast<int>(classCache_.size()) && classCache_[static_cast<std::size_t>(row)].valid
                                        ? &classCache_[static_cast<std::size_t>(row)]
                                        : nullptr;
-        const std::string& all = cached ? cached->classes : cachedClasses(*entry, row, fill);
+        const std::string& classes = cached ? cached->classes : cachedClasses(context, *entry, row, fill);
         fill = cached ? cached->fill : fill;
-        const std::string& fullText = entry->Line(line);
-        const std::size_t left = static_cast<std::size_t>(entry->LeftCol);
-        const std::string text = left < fullText.size() ? fullText.substr(left) : std::string();
-        const std::string classes = left < all.size() ? all.substr(left) : std::string();
-        paintLine(painter, row, text, classes, fill, col, 2);
+        renderer_.PaintStrip(painter, context, top, true, entry->Line(line), classes, fill, col);
     }
-    paintDivider(painter, 0, bitmap_.height());
+    renderer_.PaintDivider(painter, context, 0, bitmap_.height());
 }
 
 void TEditorPaintBox::PaintAllRows()
 {
-    const int rows = bitmap_.height() / std::max(form_->LineHeight(), 1);
+    form_->ResetIdleTicks();
+    if (bitmap_.isNull())
+        return;
+    QPainter painter(&bitmap_);
+    const TRenderContext context = Context();
+    const int rows = bitmap_.height() / std::max(context.LineHeight, 1);
     for (int row = 0; row <= rows; ++row)
-        PaintRow(row);
+        paintRow(painter, context, row);
 }
 
 void TEditorPaintBox::BlitRow(int row)

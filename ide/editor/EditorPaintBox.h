@@ -8,10 +8,12 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "LineRenderer.h"
+
+class QPainter;
 class TCodeEditForm;
 class TEditDataEntry;
 
@@ -51,6 +53,8 @@ public:
 
     // The class string of a line and its fill class (the class of the area right of the text).
     void ClassString(const TEditDataEntry& entry, int line, std::string& classes, uint8_t& fill) const;
+    // What the rows are painted with now: the window's settings and the current file's view.
+    TRenderContext Context() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -68,14 +72,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // Draws one line's text, cut at LeftCol, from x = GutterWidth on; the strip of columns
-    // [firstCol, firstCol + count) only when count > 0.
-    void paintLine(QPainter& painter, int row, const std::string& text, const std::string& classes, uint8_t fill,
-                   int firstCol, int count);
-    void paintMarker(QPainter& painter, int row, const TEditDataEntry& entry, int line);
-    void paintDivider(QPainter& painter, int top, int height);
-    const std::string& cachedClasses(const TEditDataEntry& entry, int row, uint8_t& fill);
-    const QFont& cellFont(const QFont& font, int charWidth);
+    void paintRow(QPainter& painter, const TRenderContext& context, int row);
+    const std::string& cachedClasses(const TRenderContext& context, const TEditDataEntry& entry, int row, uint8_t& fill);
 
     TCodeEditForm* form_;
     QImage bitmap_;
@@ -88,12 +86,7 @@ private:
     QTimer blink_;
     bool caretOn_ = true;
     bool altAlone_ = false; // Alt is down and no other key came since
-    struct TCellFont {
-        QFont base;
-        int charWidth;
-        QFont font;
-    };
-    std::deque<TCellFont> cellFonts_; // stable references while painting
+    TLineRenderer renderer_;
     bool caretVisible_ = false;
     QRect caret_;
 };
