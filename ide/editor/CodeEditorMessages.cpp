@@ -138,7 +138,7 @@ bool TCodeEditForm::listResultFile(const QString& name)
 // The marker column follows the marks of the current file.
 void TCodeEditForm::markersChanged()
 {
-    setGutterWidth();
+    PaintBox1->UpdateGutterWidth();
     PaintBox1->RepaintAll();
     UpdateCaret();
     UpdateActionStates();
@@ -153,17 +153,11 @@ void TCodeEditForm::showLine(const QString& file, int line, int highlight)
     if (!e)
         return;
     ClearSelection();
-    moveCaretTo(line - 1, 0);
+    PaintBox1->MoveCaretTo(line - 1, 0);
     ScrollCaretIntoView();
     UpdateCaret();
-    if (highlight >= 0) {
-        const int old = HighlightLine;
-        HighlightLine = e->CaretLine;
-        HighlightIsError = highlight == 1;
-        if (old >= 0)
-            repaintRows(old, old);
-        repaintRows(HighlightLine, HighlightLine);
-    }
+    if (highlight >= 0)
+        PaintBox1->SetHighlight(e->CaretLine, highlight == 1);
 }
 
 void TCodeEditForm::ShowFileLine(const QString& file, int line) { showLine(file, line, -1); }
@@ -231,10 +225,11 @@ QString TCodeEditForm::wordAt(const std::string& text, int col) const
 QString TCodeEditForm::SymbolHintAt(int x, int y) const
 {
     const TEditDataEntry* e = Current();
-    if (!e || !e->IsAssembler || SymbolTable.IsEmpty() || x < gutterWidth_)
+    const int gutter = PaintBox1->GutterWidth(), cw = PaintBox1->CharWidth();
+    if (!e || !e->IsAssembler || SymbolTable.IsEmpty() || x < gutter)
         return {};
-    const int col = (x + charWidth_ / 2 - gutterWidth_) / charWidth_ + e->LeftCol;
-    const int line = y / lineHeight_ + e->TopLine;
+    const int col = (x + cw / 2 - gutter) / cw + e->LeftCol;
+    const int line = y / PaintBox1->LineHeight() + e->TopLine;
     if (line >= e->LineCount())
         return {};
     const TSymbolTable::TEntry* entry = SymbolTable.Find(wordAt(e->Line(line), col));

@@ -136,8 +136,8 @@ TEST_F(MessageList, NextMessageJumpsInListOrderAndWraps)
     EXPECT_EQ(form->CurrentFileName(), q(dir.file("c.asm")));
     EXPECT_EQ(form->Current()->CaretLine, 1);
     EXPECT_EQ(form->Current()->CaretCol, 0);
-    EXPECT_EQ(form->HighlightLine, 1);
-    EXPECT_TRUE(form->HighlightIsError);
+    EXPECT_EQ(form->PaintBox1->HighlightLine, 1);
+    EXPECT_TRUE(form->PaintBox1->HighlightIsError);
 
     form->NextMessage();
     EXPECT_EQ(form->CurrentFileName(), q(dir.file("b.asm")));
@@ -145,15 +145,15 @@ TEST_F(MessageList, NextMessageJumpsInListOrderAndWraps)
 
     form->NextMessage(); // the warning: highlighted as a warning line
     EXPECT_EQ(form->CurrentFileName(), q(dir.file("a.asm")));
-    EXPECT_EQ(form->HighlightLine, 2);
-    EXPECT_FALSE(form->HighlightIsError);
+    EXPECT_EQ(form->PaintBox1->HighlightLine, 2);
+    EXPECT_FALSE(form->PaintBox1->HighlightIsError);
     // The highlight is drawn in the colours of "Zeile mit Warnung".
     QImage shot = form->PaintBox1->grab().toImage();
     const QColor warningBackground = colorFromSetting(settings.BackgroundColor(13));
     EXPECT_EQ(shot.pixelColor(form->GutterWidth() + 40, 2 * form->LineHeight() + form->LineHeight() / 2).rgb(),
               warningBackground.rgb());
     key(Qt::Key_Down); // any key ends the highlight
-    EXPECT_EQ(form->HighlightLine, -1);
+    EXPECT_EQ(form->PaintBox1->HighlightLine, -1);
 
     form->NextMessage(); // after the last: the first again
     EXPECT_EQ(form->CurrentFileName(), q(dir.file("c.asm")));

@@ -71,8 +71,8 @@ protected:
         c.LeftCol = e.LeftCol;
         c.Colouring = e.IsAssembler && settings.SyntaxHilite;
         c.SymbolMarking = e.InProject && settings.SymbolCheck;
-        c.HighlightLine = form->HighlightLine;
-        c.HighlightIsError = form->HighlightIsError;
+        c.HighlightLine = form->PaintBox1->HighlightLine;
+        c.HighlightIsError = form->PaintBox1->HighlightIsError;
         c.SelectionActive = e.SelectionActive;
         e.SelectionBounds(c.SelStartLine, c.SelStartCol, c.SelEndLine, c.SelEndCol);
         c.Divider = settings.VerticalDivider;
@@ -144,8 +144,8 @@ TEST_F(Rendering, SelectionAndHighlightedLine)
     EXPECT_TRUE(anyPixel(cell(9, 0, 5), QColor(Qt::white)));                 // selected text is white
 
     form->ClearSelection();
-    form->HighlightLine = 2;
-    form->HighlightIsError = true;
+    form->PaintBox1->HighlightLine = 2;
+    form->PaintBox1->HighlightIsError = true;
     repaint();
     EXPECT_EQ(background(0, 2), rgb(kPink));
     EXPECT_EQ(background(30, 2), rgb(kPink));
