@@ -1,8 +1,6 @@
-// The editor window: tabs, caret and selection, navigation, files and undo.
+// The editor window: tabs, files, the status bar, backups; the text area is the view.
 #include "CodeEditorForm.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -16,8 +14,6 @@
 #include <algorithm>
 
 #include "EditorFileIO.h"
-#include "EditorNavigation.h"
-#include "WordChars.h"
 #include "EditorPaintBox.h"
 #include "EditorTexts.h"
 #include "GlobalOptionsUnit.h"
@@ -483,10 +479,11 @@ void TCodeEditForm::UpdateActionStates()
 
 void TCodeEditForm::showCaretStatus()
 {
-    if (const TEditDataEntry* e = Current()) {
-        setStatus(0, QString("%1:%2").arg(e->CaretLine + 1).arg(e->CaretCol + 1));
-        setStatus(1, e->Document.Modified() ? utf8(edtext::kModified) : QString());
-    }
+    const TEditDataEntry* e = Current();
+    if (!e)
+        return;
+    setStatus(0, QString("%1:%2").arg(e->CaretLine + 1).arg(e->CaretCol + 1));
+    setStatus(1, e->Document.Modified() ? utf8(edtext::kModified) : QString());
     setStatus(2, utf8(PaintBox1->OverwriteMode() ? edtext::kOverwrite : edtext::kInsert));
 }
 

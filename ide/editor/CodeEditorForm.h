@@ -1,6 +1,6 @@
-// The editor window: one tab per open file, the self-drawn text area with its scroll bars and the
-// status bar. It keeps the caret and selection of the current file, moves them by keys and mouse,
-// opens, saves and backs up files, and reverts undo groups.
+// The editor window: one tab per open file, the text area (the view of the current tab) with its
+// scroll bars, the status bar and the message list. It opens, saves and backs up files, shows the
+// undo action's state and passes the caret and selection commands on to the text area.
 #pragma once
 
 #include <QLabel>
