@@ -1,15 +1,12 @@
-// The editor window: tabs, caret and selection, navigation, files and undo.
+// The editor window: tabs, files, the status bar, backups; the text area is the view.
 #include "CodeEditorForm.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QSplitter>
@@ -17,7 +14,6 @@
 #include <algorithm>
 
 #include "EditorFileIO.h"
-#include "EditorNavigation.h"
 #include "EditorPaintBox.h"
 #include "EditorTexts.h"
 #include "GlobalOptionsUnit.h"
@@ -29,8 +25,6 @@
 
 namespace {
 constexpr int kMinimumWindowSize = 200;
-constexpr int kGutterNarrow = 5;
-constexpr int kGutterWide = 14;
 constexpr int kTimerInterval = 100;
 constexpr int kAutosaveInterval = 60000;
 
@@ -38,6 +32,25 @@ constexpr int kAutosaveInterval = 60000;
 bool hasAsmExtension(const QString& path) { return path.endsWith(".ASM", Qt::CaseInsensitive); }
 
 } // namespace
+
+// The window's listener of each tab's document: the messages of the file follow its inserted and
+// deleted lines; the undo action follows every edit.
+class TCodeEditForm::TEntryWatcher : public TDocumentListener {
+public:
+    TEntryWatcher(TCodeEditForm& form, TEditDataEntry& entry) : form_(form), entry_(entry)
+    {
+        entry_.Document.AddListener(this);
+    }
+    ~TEntryWatcher() override { entry_.Document.RemoveListener(this); }
+    void LineInserted(int line) override { form_.Messages.LineInserted(entry_.FilePath, line); }
+    void LineDeleted(int line, const std::string&) override { form_.Messages.LineDeleted(entry_.FilePath, line); }
+    void EditFinished(const TEditSummary&) override { form_.documentEdited(entry_); }
+    void Reset() override { form_.documentEdited(entry_); }
+
+private:
+    TCodeEditForm& form_;
+    TEditDataEntry& entry_;
+};
 
 TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWidget* parent)
     : QWidget(parent, Qt::Window), settings_(settings), app_(app)
@@ -65,7 +78,6 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     auto* grid = new QGridLayout(Panel1);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setSpacing(0);
-    PaintBox1 = new TEditorPaintBox(this);
     ScrollBar1 = new QScrollBar(Qt::Horizontal);
     ScrollBar1->setObjectName("ScrollBar1");
     ScrollBar1->setAccessibleName(utf8(edtext::kHorizontalScroll));
@@ -76,6 +88,19 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     ScrollBar2->setAccessibleName(utf8(edtext::kVerticalScroll));
     ScrollBar2->setRange(0, 0);
     ScrollBar2->setFocusPolicy(Qt::NoFocus);
+    PaintBox1 = new TEditorPaintBox(settings_, ScrollBar1, ScrollBar2);
+    PaintBox1->onCaretMoved = [this] { showCaretStatus(); };
+    PaintBox1->onStatesChanged = [this] { UpdateActionStates(); };
+    PaintBox1->onSwitchTab = [this](int step) {
+        if (TabCount() > 0)
+            SelectTab((CurrentIndex() + step + TabCount()) % TabCount());
+    };
+    PaintBox1->onAltKey = [this](int key) {
+        if (onAltKey)
+            onAltKey(key);
+    };
+    PaintBox1->hintAt = [this](int x, int y) { return SymbolHintAt(x, y); };
+    PaintBox1->onPainted = [this] { ResetIdleTicks(); };
     grid->addWidget(PaintBox1, 0, 0);
     grid->addWidget(ScrollBar2, 0, 1);
     grid->addWidget(ScrollBar1, 1, 0);
@@ -109,21 +134,16 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     layout->addWidget(Splitter1, 1);
     layout->addWidget(StatusBar1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(kTimerInterval);
     RedrawTimer = new QTimer(this);
     RedrawTimer->setInterval(kTimerInterval);
     AutosaveTimer = new QTimer(this);
     AutosaveTimer->setInterval(kAutosaveInterval);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(RedrawTimer, &QTimer::timeout, this, [this] { RedrawTimerTimer(); });
     connect(AutosaveTimer, &QTimer::timeout, this, [this] { AutosaveTimerTimer(); });
     RedrawTimer->start();
     AutosaveTimer->start();
 
     connect(TabControl1, &QTabBar::currentChanged, this, [this](int) { TabControl1Change(); });
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int v) { ScrollBar1Change(v); });
-    connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int v) { ScrollBar2Change(v); });
 
     setStatus(2, utf8(edtext::kInsert));
     ApplySettings();
@@ -162,40 +182,35 @@ void TCodeEditForm::ActivateTab()
     if (e) {
         if (e->IsAssembler)
             prepareColouring();
-        setScrollRanges();
-        updatingScrollBars_ = true;
-        ScrollBar1->setValue(e->LeftCol);
-        ScrollBar2->setValue(e->TopLine);
-        updatingScrollBars_ = false;
         setWindowTitle(e->FilePath);
-        setGutterWidth();
     }
-    PaintBox1->ClearClassCache();
-    PaintBox1->RepaintAll();
-    UpdateCaret();
+    PaintBox1->SetEntry(e);
     UpdateActionStates();
     if (e)
-        e->UndoStack.UpdateAction();
+        updateUndoAction(*e);
 }
 
 std::unique_ptr<TEditDataEntry> TCodeEditForm::newEntry()
 {
-    auto entry = std::make_unique<TEditDataEntry>(
-        [this](const QString& caption, bool enabled) {
-            undoCaption_ = caption;
-            undoEnabled_ = enabled;
-            if (onUndoAction)
-                onUndoAction(caption, enabled);
-        },
-        [this] { return settings_.UndoSteps; });
-    // The messages of the file follow its inserted and deleted lines.
-    entry->OnLineCountChange = [this, e = entry.get()](int line, bool inserted) {
-        if (inserted)
-            Messages.LineInserted(e->FilePath, line);
-        else
-            Messages.LineDeleted(e->FilePath, line);
-    };
+    auto entry = std::make_unique<TEditDataEntry>([this] { return settings_.UndoSteps; });
+    entry->Attach(std::make_unique<TEntryWatcher>(*this, *entry));
     return entry;
+}
+
+void TCodeEditForm::updateUndoAction(const TEditDataEntry& entry)
+{
+    undoCaption_ = entry.Undo.Caption();
+    undoEnabled_ = entry.Undo.CanUndo();
+    if (onUndoAction)
+        onUndoAction(undoCaption_, undoEnabled_);
+}
+
+void TCodeEditForm::documentEdited(TEditDataEntry& entry)
+{
+    if (entry.Undo.TakeFailure())
+        ShowInfo(utf8(edtext::kUndoCaption), utf8(edtext::kUndoNoMemory), TInfoDialog::Error);
+    if (&entry == Current())
+        updateUndoAction(entry);
 }
 
 // Linux file names differ by letter case: two files whose names differ only so are two tabs.
@@ -212,7 +227,7 @@ const TEditDataEntry* TCodeEditForm::LinesOfFile(const QString& name) const { re
 bool TCodeEditForm::IsModifiedFile(const QString& name) const
 {
     const TEditDataEntry* e = LinesOfFile(name);
-    return e && e->Modified;
+    return e && e->Document.Modified();
 }
 
 QString TCodeEditForm::FileNameAt(int index) const
@@ -226,7 +241,7 @@ QString TCodeEditForm::CurrentFileName() const { return FileNameAt(CurrentIndex(
 bool TCodeEditForm::CurrentModified() const
 {
     const TEditDataEntry* e = Current();
-    return e && e->Modified;
+    return e && e->Document.Modified();
 }
 
 void TCodeEditForm::ProjectChanged()
@@ -243,6 +258,7 @@ void TCodeEditForm::CloseNamed(const QString& name)
     const int index = IndexOfFile(name);
     if (index < 0)
         return;
+    PaintBox1->SetEntry(nullptr); // the view lets go of the document before it goes
     entries_.erase(entries_.begin() + index);
     const QSignalBlocker block(TabControl1);
     TabControl1->removeTab(index);
@@ -270,7 +286,7 @@ void TCodeEditForm::loadInto(TEditDataEntry& entry, const QString& name)
     if (!loadTextLines(QFile::encodeName(name).toStdString(), lines, error))
         throw EEditorFileError(utf8(edtext::kReadFailed).arg(ShortenPath(name, 50), QString::fromLocal8Bit(error)));
     expandTabs(lines, settings_.TabLength);
-    entry.ReplaceLines(std::move(lines));
+    entry.Document.ReplaceLines(std::move(lines));
 }
 
 void TCodeEditForm::OpenFile(const QString& name, bool isAssembler, TReloadMode mode)
@@ -283,28 +299,16 @@ void TCodeEditForm::OpenFile(const QString& name, bool isAssembler, TReloadMode 
             e.InProject = true;
         SelectTab(open);
         bool reload = mode == kReload;
-        if (mode == kAskReload && e.Modified)
+        if (mode == kAskReload && e.Document.Modified())
             reload = AskYesNo(utf8(edtext::kReloadQuestion).arg(ShortenPath(name, 35)), utf8(edtext::kOpenCaption)) ==
                      6;
         if (!reload)
             return;
-        const bool track = e.InProject && settings_.SymbolCheck;
-        if (track) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            for (int i = 0; i < e.LineCount(); ++i)
-                PARSER_SYMBOLTRACK(std::string(), e.Line(i));
-        }
-        loadInto(e, e.FilePath);
-        e.UndoStack.Clear();
-        if (track) {
-            for (int i = 0; i < e.LineCount(); ++i)
-                PARSER_SYMBOLTRACK(e.Line(i), std::string());
-            QApplication::restoreOverrideCursor();
-        }
+        loadInto(e, e.FilePath); // the symbol check and the undo history follow the reset
         e.CaretLine = std::min(e.CaretLine, e.LineCount() - 1);
         e.AnchorLine = std::min(e.AnchorLine, e.LineCount() - 1);
         e.TopLine = std::min(e.TopLine, e.LineCount() - 1);
-        e.Modified = false;
+        e.Document.SetModified(false);
         e.IsAssembler = isAssembler;
         ActivateTab();
         return;
@@ -319,8 +323,10 @@ void TCodeEditForm::OpenFile(const QString& name, bool isAssembler, TReloadMode 
         ++unnamedCount_;
         entry->FilePath = QString("NONAME%1%2").arg(unnamedCount_).arg(isAssembler ? ".ASM*" : ".TXT*");
     }
-    entry->Modified = false;
+    entry->Document.SetModified(false);
     entry->IsAssembler = isAssembler;
+    // Reloads from now on are told to the symbol check; the first load is not.
+    entry->TrackSymbols([this, e = entry.get()] { return e->InProject && settings_.SymbolCheck; });
     const QString title = entry->ShortName();
     entries_.push_back(std::move(entry));
     {
@@ -349,7 +355,7 @@ void TCodeEditForm::SaveNamed(const QString& oldName, const QString& newName)
         return;
     TEditDataEntry& e = *entries_[static_cast<std::size_t>(index)];
     if (settings_.CompactOnSave)
-        e.TrimTrailingBlanks();
+        e.Document.TrimTrailingBlanks();
     QString error;
     if (!saveTextLines(newName, e.LinesCopy(), error))
         throw EEditorFileError(utf8(edtext::kWriteFailed).arg(ShortenPath(newName, 50), error));
@@ -363,7 +369,7 @@ void TCodeEditForm::SaveNamed(const QString& oldName, const QString& newName)
             setWindowTitle(e.FilePath);
     }
     e.MinutesSinceSave = 0;
-    e.Modified = false;
+    e.Document.SetModified(false);
     if (index == CurrentIndex()) {
         PaintBox1->RepaintAll(); // trimmed blanks may have been selected or shown
     }
@@ -456,431 +462,42 @@ void TCodeEditForm::setStatus(int panel, const QString& text)
 void TCodeEditForm::UpdateActionStates()
 {
     if (ClearMarkers1) {
-        ClearMarkers1->setEnabled(gutterWidth_ > kGutterNarrow);
+        ClearMarkers1->setEnabled(PaintBox1->GutterWidth() > TEditorPaintBox::kGutterNarrow);
         FindSymbol1->setEnabled(!SymbolTable.IsEmpty());
     }
     if (onUpdateActionStates)
         onUpdateActionStates();
 }
 
-void TCodeEditForm::UpdateCaret()
+void TCodeEditForm::showCaretStatus()
 {
     const TEditDataEntry* e = Current();
-    if (!e) {
-        PaintBox1->SetCaretPosition(0, 0, false);
+    if (!e)
         return;
-    }
-    const int line = dragActive_ ? dropLine_ : e->CaretLine;
-    const int col = dragActive_ ? dropCol_ : e->CaretCol;
-    const int x = (col - e->LeftCol) * charWidth_ + gutterWidth_;
-    const int y = (line - e->TopLine) * lineHeight_;
-    const bool visible = col >= e->LeftCol && line >= e->TopLine && x < PaintBox1->width() && y < PaintBox1->height();
-    PaintBox1->SetCaretPosition(x, y, visible);
     setStatus(0, QString("%1:%2").arg(e->CaretLine + 1).arg(e->CaretCol + 1));
-    setStatus(1, e->Modified ? utf8(edtext::kModified) : QString());
-    setStatus(2, utf8(overwriteMode_ ? edtext::kOverwrite : edtext::kInsert));
+    setStatus(1, e->Document.Modified() ? utf8(edtext::kModified) : QString());
+    setStatus(2, utf8(PaintBox1->OverwriteMode() ? edtext::kOverwrite : edtext::kInsert));
 }
 
-void TCodeEditForm::ScrollCaretIntoView()
-{
-    TEditDataEntry* e = Current();
-    if (!e)
-        return;
-    const int width = PaintBox1->ViewBitmap().width(), height = PaintBox1->ViewBitmap().height();
-    const int columns = std::max(1, (width - gutterWidth_) / std::max(charWidth_, 1));
-    const int rows = std::max(1, height / std::max(lineHeight_, 1));
-    int left = e->LeftCol, top = e->TopLine;
-    if (e->CaretCol < left)
-        left = e->CaretCol;
-    if ((e->CaretCol - left + 1) * charWidth_ + gutterWidth_ >= width)
-        left = e->CaretCol - columns + 2;
-    if (e->CaretLine < top)
-        top = e->CaretLine;
-    if ((e->CaretLine - top + 1) * lineHeight_ >= height)
-        top = e->CaretLine - rows + 1;
-    ScrollBar1->setValue(std::clamp(left, 0, kMaxColumn));
-    ScrollBar2->setValue(std::clamp(top, 0, std::max(e->LineCount() - 1, 0)));
-}
-
-void TCodeEditForm::BeginSelection()
-{
-    TEditDataEntry* e = Current();
-    if (!e)
-        return;
-    e->SelectionActive = true;
-    e->AnchorLine = e->CaretLine;
-    e->AnchorCol = e->CaretCol;
-    UpdateActionStates();
-}
-
-void TCodeEditForm::ClearSelection()
-{
-    TEditDataEntry* e = Current();
-    if (!e)
-        return;
-    e->SelectionActive = false;
-    PaintBox1->RepaintAll();
-    UpdateActionStates();
-}
-
-void TCodeEditForm::DropEmptySelection()
-{
-    const TEditDataEntry* e = Current();
-    if (e && e->SelectionActive && e->AnchorLine == e->CaretLine && e->AnchorCol == e->CaretCol)
-        ClearSelection();
-}
-
-void TCodeEditForm::ToggleOverwrite()
-{
-    overwriteMode_ = !overwriteMode_;
-    setStatus(2, utf8(overwriteMode_ ? edtext::kOverwrite : edtext::kInsert));
-    PaintBox1->SetCaretShape(overwriteMode_ ? charWidth_ : 2, lineHeight_);
-}
-
-void TCodeEditForm::SelectAll()
-{
-    TEditDataEntry* e = Current();
-    if (!e)
-        return;
-    if (e->SelectionActive)
-        e->SelectionActive = false;
-    e->CaretLine = 0;
-    e->CaretCol = 0;
-    BeginSelection();
-    e->CaretLine = e->LineCount() - 1;
-    e->CaretCol = std::min(static_cast<int>(e->Line(e->CaretLine).size()), kMaxColumn);
-    ScrollCaretIntoView();
-    PaintBox1->RepaintAll();
-    UpdateCaret();
-}
-
-bool TCodeEditForm::SelectionContains(int x, int y) const
-{
-    // Not while the mouse is selecting (a press that is extending the selection).
-    const TEditDataEntry* e = Current();
-    if (!e || !e->SelectionActive || mouseDown_)
-        return false;
-    const int col = (x - gutterWidth_) / std::max(charWidth_, 1) + e->LeftCol;
-    const int line = y / std::max(lineHeight_, 1) + e->TopLine;
-    int sl, sc, el, ec;
-    e->SelectionBounds(sl, sc, el, ec);
-    if (line < sl || line > el)
-        return false;
-    if (sl == el)
-        return col >= sc && col < ec;
-    if (line == sl)
-        return col >= sc;
-    if (line == el)
-        return col < ec;
-    return true;
-}
-
-void TCodeEditForm::repaintRows(int fromLine, int toLine)
-{
-    const TEditDataEntry* e = Current();
-    if (!e)
-        return;
-    if (fromLine > toLine)
-        std::swap(fromLine, toLine);
-    const int rows = PaintBox1->VisibleRows();
-    for (int line = std::max(fromLine, e->TopLine); line <= toLine && line - e->TopLine <= rows; ++line) {
-        PaintBox1->PaintRow(line - e->TopLine);
-        PaintBox1->BlitRow(line - e->TopLine);
-    }
-}
-
-void TCodeEditForm::moveCaretTo(int line, int col)
-{
-    TEditDataEntry* e = Current();
-    const int oldLine = e->CaretLine;
-    e->CaretLine = std::clamp(line, 0, e->LineCount() - 1);
-    e->CaretCol = std::clamp(col, 0, kMaxColumn);
-    if (e->SelectionActive)
-        repaintRows(oldLine, e->CaretLine);
-}
-
-void TCodeEditForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
-{
-    TEditDataEntry* e = Current();
-    if (!e || (modifiers & Qt::AltModifier))
-        return;
-    dragActive_ = false;
-    if (HighlightLine >= 0) {
-        const int old = HighlightLine;
-        HighlightLine = -1;
-        repaintRows(old, old);
-    }
-    const bool shift = modifiers & Qt::ShiftModifier;
-    const bool ctrl = modifiers & Qt::ControlModifier;
-    const int rows = std::max(PaintBox1->VisibleRows(), 1);
-    const int last = e->LineCount() - 1;
-    int line = e->CaretLine, col = e->CaretCol;
-    bool move = true;
-    switch (key) {
-    case Qt::Key_PageUp:
-        if (ctrl)
-            line = e->TopLine;
-        else if (line > 0)
-            line = std::max(line - rows, 0);
-        break;
-    case Qt::Key_PageDown:
-        if (ctrl)
-            line = std::min(e->TopLine + rows - 1, last);
-        else if (line < last)
-            line = std::min(line + rows, last);
-        break;
-    case Qt::Key_Home:
-        col = 0;
-        if (ctrl)
-            line = 0;
-        break;
-    case Qt::Key_End:
-        if (ctrl)
-            line = last;
-        col = static_cast<int>(e->Line(line).size());
-        break;
-    case Qt::Key_Left:
-        if (ctrl)
-            WordLeft(*e, line, col);
-        else
-            col = std::max(col - 1, 0);
-        break;
-    case Qt::Key_Right:
-        if (ctrl)
-            WordRight(*e, line, col);
-        else
-            col = std::min(col + 1, kMaxColumn);
-        break;
-    case Qt::Key_Up:
-        if (!ctrl) {
-            line = std::max(line - 1, 0);
-        } else if (!shift) {
-            // Scroll up one line; the caret follows when it would fall below the window.
-            ScrollBar2->setValue(std::max(e->TopLine - 1, 0));
-            if (line >= e->TopLine + rows)
-                line = e->TopLine + rows - 1;
-        } else {
-            move = false;
-        }
-        break;
-    case Qt::Key_Down:
-        if (!ctrl) {
-            line = std::min(line + 1, last);
-        } else if (!shift) {
-            ScrollBar2->setValue(std::min(e->TopLine + 1, last));
-            if (line < e->TopLine)
-                line = e->TopLine;
-        } else {
-            move = false;
-        }
-        break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        if (ctrl && TabCount() > 0) {
-            const int step = shift || key == Qt::Key_Backtab ? -1 : 1;
-            SelectTab((CurrentIndex() + step + TabCount()) % TabCount());
-        }
-        return;
-    default:
-        return;
-    }
-    if (!move)
-        return;
-    if (shift && !e->SelectionActive)
-        BeginSelection();
-    moveCaretTo(line, col);
-    if (!shift && e->SelectionActive)
-        ClearSelection();
-    ScrollCaretIntoView();
-    UpdateCaret();
-    if (e->SelectionActive)
-        DropEmptySelection();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Mouse
-
-void TCodeEditForm::positionAt(int x, int y, int& col, int& line) const
-{
-    const TEditDataEntry* e = Current();
-    col = std::clamp((x + charWidth_ / 2 - gutterWidth_) / std::max(charWidth_, 1) + e->LeftCol, 0, kMaxColumn);
-    line = std::clamp(y / std::max(lineHeight_, 1) + e->TopLine, 0, e->LineCount() - 1);
-}
-
-void TCodeEditForm::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
-{
-    TEditDataEntry* e = Current();
-    if (!e)
-        return;
-    dragActive_ = false;
-    if (HighlightLine >= 0) {
-        const int old = HighlightLine;
-        HighlightLine = -1;
-        repaintRows(old, old);
-    }
-    int col, line;
-    positionAt(x, y, col, line);
-    const bool onSelection = SelectionContains(x, y);
-    if (button == Qt::LeftButton && onSelection) {
-        dragActive_ = true;
-        dropCol_ = col;
-        dropLine_ = line;
-        PaintBox1->setCursor(Qt::DragMoveCursor);
-        UpdateCaret();
-        return;
-    }
-    if (button == Qt::RightButton && onSelection)
-        return; // the selection stays for the popup menu
-    if (e->SelectionActive)
-        ClearSelection();
-    moveCaretTo(line, col);
-    mouseDown_ = button == Qt::LeftButton;
-    lastMouseX_ = x;
-    lastMouseY_ = y;
-    UpdateCaret();
-}
-
-void TCodeEditForm::PaintBox1MouseMove(int x, int y, bool buttonHeld)
-{
-    TEditDataEntry* e = Current();
-    if (!e)
-        return;
-    lastMouseX_ = x;
-    lastMouseY_ = y;
-    if (!buttonHeld || (!mouseDown_ && !dragActive_)) {
-        PaintBox1->setCursor(SelectionContains(x, y) ? Qt::ArrowCursor : Qt::IBeamCursor);
-        return;
-    }
-    const int rows = std::max(PaintBox1->VisibleRows(), 1);
-    const int columns = std::max(PaintBox1->VisibleColumns(), 1);
-    int row = y >= 0 ? y / std::max(lineHeight_, 1) : -((-y + lineHeight_ - 1) / std::max(lineHeight_, 1));
-    if (row < -2)
-        row = -rows;
-    else if (row < 0)
-        row = -1;
-    else if (row > rows + 2)
-        row = 2 * rows;
-    else if (row > rows)
-        row = rows;
-    int col = (x + charWidth_ / 2 - gutterWidth_) / std::max(charWidth_, 1);
-    if (x < gutterWidth_)
-        col = -1;
-    else if (col > columns)
-        col = columns + 1;
-    col = std::clamp(col + e->LeftCol, 0, kMaxColumn);
-    const int line = std::clamp(row + e->TopLine, 0, e->LineCount() - 1);
-    const bool outside = x < 0 || y < 0 || x >= PaintBox1->width() || y >= PaintBox1->height();
-    if (outside && !Timer1->isActive())
-        Timer1->start();
-    else if (!outside)
-        Timer1->stop();
-    if (dragActive_) {
-        dropCol_ = col;
-        dropLine_ = line;
-        PaintBox1->setCursor(outside ? Qt::ForbiddenCursor : Qt::DragMoveCursor);
-    } else {
-        if (!e->SelectionActive)
-            BeginSelection();
-        moveCaretTo(line, col);
-    }
-    ScrollCaretIntoView();
-    UpdateCaret();
-}
-
-void TCodeEditForm::Timer1Timer()
-{
-    if (QApplication::mouseButtons() == Qt::NoButton) {
-        Timer1->stop();
-        return;
-    }
-    PaintBox1MouseMove(lastMouseX_, lastMouseY_, true);
-}
-
-void TCodeEditForm::PaintBox1MouseUp(int x, int y)
-{
-    Timer1->stop();
-    mouseDown_ = false;
-    if (dragActive_) {
-        dragActive_ = false;
-        PaintBox1->setCursor(Qt::IBeamCursor);
-        const bool inside = x >= 0 && y >= 0 && x < PaintBox1->width() && y < PaintBox1->height();
-        TEditDataEntry* e = Current();
-        if (inside && e && e->SelectionActive && !SelectionContains(x, y))
-            moveSelectionTo(dropLine_, dropCol_);
-    }
-    DropEmptySelection();
-    UpdateCaret();
-}
-
-// Dropping the selection elsewhere moves it: cut to the clipboard, pasted at the drop point (which
-// moves with the text when it lay behind the cut part).
-void TCodeEditForm::moveSelectionTo(int line, int col)
-{
-    TEditDataEntry* e = Current();
-    int sl, sc, el, ec;
-    e->SelectionBounds(sl, sc, el, ec);
-    std::vector<std::string> moved;
-    for (int l = sl; l <= el; ++l) {
-        const std::string& text = e->Line(l);
-        const std::size_t from = l == sl ? std::min<std::size_t>(static_cast<std::size_t>(sc), text.size()) : 0;
-        const std::size_t to = l == el ? std::min<std::size_t>(static_cast<std::size_t>(ec), text.size()) : text.size();
-        moved.push_back(from < to ? text.substr(from, to - from) : std::string());
-    }
-    QString clip;
-    for (std::size_t i = 0; i < moved.size(); ++i)
-        clip += (i ? "\r\n" : "") + fromAnsi(moved[i]);
-    QApplication::clipboard()->setText(clip);
-    if (line > el || (line == el && col >= ec)) {
-        if (line == el)
-            col = sc + (col - ec);
-        line -= el - sl;
-    }
-    DeleteRange(sl, sc, el, ec, ukDelete);
-    InsertText(std::clamp(line, 0, e->LineCount() - 1), col, moved, ukInsert);
-}
-
-void TCodeEditForm::PaintBox1DblClick(int x, int y)
-{
-    TEditDataEntry* e = Current();
-    if (!e)
-        return;
-    int col, line;
-    positionAt(x - charWidth_ / 2, y, col, line);
-    const std::string& text = e->Line(line);
-    int start = std::min(col, static_cast<int>(text.size()));
-    int end = start;
-    while (start > 0 && isIdentifierChar(text[static_cast<std::size_t>(start) - 1]))
-        --start;
-    while (end < static_cast<int>(text.size()) && isIdentifierChar(text[static_cast<std::size_t>(end)]))
-        ++end;
-    if (e->SelectionActive)
-        ClearSelection();
-    e->CaretLine = line;
-    e->CaretCol = start;
-    BeginSelection();
-    moveCaretTo(line, end);
-    mouseDown_ = false;
-    repaintRows(line, line);
-    UpdateCaret();
-    DropEmptySelection();
-}
-
-void TCodeEditForm::PaintBox1Wheel(int steps)
-{
-    for (int i = 0; i < std::abs(steps); ++i)
-        FormKeyDown(steps > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
-}
-
-void TCodeEditForm::PaintBoxFocusChanged(bool focused)
-{
-    if (focused)
-        PaintBox1->SetCaretShape(overwriteMode_ ? charWidth_ : 2, lineHeight_);
-    UpdateCaret();
-}
+void TCodeEditForm::UpdateCaret() { PaintBox1->UpdateCaret(); }
+void TCodeEditForm::ScrollCaretIntoView() { PaintBox1->ScrollCaretIntoView(); }
+void TCodeEditForm::BeginSelection() { PaintBox1->BeginSelection(); }
+void TCodeEditForm::ClearSelection() { PaintBox1->ClearSelection(); }
+void TCodeEditForm::DropEmptySelection() { PaintBox1->DropEmptySelection(); }
+void TCodeEditForm::ToggleOverwrite() { PaintBox1->ToggleOverwrite(); }
+void TCodeEditForm::SelectAll() { PaintBox1->SelectAll(); }
+bool TCodeEditForm::SelectionContains(int x, int y) const { return PaintBox1->SelectionContains(x, y); }
+void TCodeEditForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) { PaintBox1->KeyDown(key, modifiers); }
+int TCodeEditForm::LineHeight() const { return PaintBox1->LineHeight(); }
+int TCodeEditForm::CharWidth() const { return PaintBox1->CharWidth(); }
+int TCodeEditForm::GutterWidth() const { return PaintBox1->GutterWidth(); }
+bool TCodeEditForm::OverwriteMode() const { return PaintBox1->OverwriteMode(); }
+bool TCodeEditForm::DragActive() const { return PaintBox1->DragActive(); }
 
 // ---------------------------------------------------------------------------------------------
 // Undo
 
+// The text area follows the edits of the current document itself.
 void TCodeEditForm::Undo()
 {
     TEditDataEntry* e = Current();
@@ -888,121 +505,32 @@ void TCodeEditForm::Undo()
         return;
     if (e->SelectionActive)
         ClearSelection();
-    const bool track = e->InProject && settings_.SymbolCheck;
-    auto revert = [&](const TUndoStep& step) {
-        switch (step.Operation) {
-        case opInserted:
-            if (step.Line < e->LineCount()) {
-                if (track)
-                    PARSER_SYMBOLTRACK(std::string(), e->Line(step.Line));
-                e->DeleteLine(step.Line);
-            }
-            break;
-        case opDeleted:
-            if (step.Line <= e->LineCount()) {
-                if (track)
-                    PARSER_SYMBOLTRACK(step.Text, std::string());
-                e->InsertLine(step.Line, step.Text);
-            }
-            break;
-        case opChanged:
-            if (step.Line < e->LineCount()) {
-                if (track)
-                    PARSER_SYMBOLTRACK(step.Text, e->Line(step.Line));
-                e->SetLine(step.Line, step.Text);
-            }
-            break;
-        }
-    };
-    while (!e->UndoStack.IsEmpty() && e->UndoStack.Head()->Linked) {
-        revert(*e->UndoStack.Head());
-        e->UndoStack.Pop();
-    }
-    if (!e->UndoStack.IsEmpty()) {
-        const TUndoStep& base = *e->UndoStack.Head();
-        revert(base);
-        e->EnsureLine();
-        e->CaretLine = std::min(base.Line, e->LineCount() - 1);
-        e->CaretCol = 0;
-        e->UndoStack.Pop();
-    }
-    e->EnsureLine();
-    e->CaretLine = std::min(e->CaretLine, e->LineCount() - 1);
-    e->AnchorLine = std::min(e->AnchorLine, e->LineCount() - 1);
-    setScrollRanges();
-    ScrollCaretIntoView();
-    PaintBox1->RepaintAll();
-    UpdateCaret();
+    e->UndoLast();
+}
+
+void TCodeEditForm::Redo()
+{
+    TEditDataEntry* e = Current();
+    if (!e)
+        return;
+    if (e->SelectionActive)
+        ClearSelection();
+    e->RedoLast();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Text changes
 
-void TCodeEditForm::trackLine(const TEditDataEntry& e, const std::string& newText, const std::string& oldText)
-{
-    if (e.InProject && settings_.SymbolCheck)
-        PARSER_SYMBOLTRACK(newText, oldText);
-}
-
 void TCodeEditForm::DeleteRange(int sl, int sc, int el, int ec, TUndoKind kind)
 {
-    TEditDataEntry* e = Current();
-    if (!e || sl < 0 || el >= e->LineCount() || sl > el || (sl == el && sc >= ec))
-        return;
-    const std::string first = e->Line(sl);
-    const std::string& last = e->Line(el);
-    const std::string head = first.substr(0, std::min<std::size_t>(static_cast<std::size_t>(sc), first.size()));
-    const std::string tail = static_cast<std::size_t>(ec) < last.size() ? last.substr(static_cast<std::size_t>(ec)) : "";
-    e->UndoStack.Push(first, sl, false, kind, opChanged);
-    for (int l = el; l > sl; --l) {
-        e->UndoStack.Push(e->Line(l), l, true, kind, opDeleted);
-        trackLine(*e, std::string(), e->Line(l));
-        e->DeleteLine(l);
-    }
-    trackLine(*e, head + tail, first);
-    e->SetLine(sl, head + tail);
-    e->SelectionActive = false;
-    e->CaretLine = sl;
-    e->CaretCol = sc;
-    setScrollRanges();
-    ScrollCaretIntoView();
-    PaintBox1->RepaintAll();
-    UpdateCaret();
-    UpdateActionStates();
+    if (TEditDataEntry* e = Current())
+        e->DeleteRange(sl, sc, el, ec, kind);
 }
 
 void TCodeEditForm::InsertText(int line, int col, const std::vector<std::string>& lines, TUndoKind kind)
 {
-    TEditDataEntry* e = Current();
-    if (!e || lines.empty() || line < 0 || line >= e->LineCount())
-        return;
-    std::string text = e->Line(line);
-    const std::size_t at = static_cast<std::size_t>(std::clamp(col, 0, kMaxColumn));
-    if (text.size() < at)
-        text.append(at - text.size(), ' '); // the caret stood on virtual blanks
-    const std::string head = text.substr(0, at), tail = text.substr(at);
-    std::vector<std::string> result = lines;
-    result.front().insert(0, head);
-    const std::size_t caretCol = result.back().size();
-    result.back() += tail;
-    e->UndoStack.Push(e->Line(line), line, false, kind, opDeleted);
-    trackLine(*e, result.front(), e->Line(line));
-    e->SetLine(line, result.front());
-    e->UndoStack.Push(std::string(), line, true, kind, opInserted);
-    for (std::size_t i = 1; i < result.size(); ++i) {
-        const int index = line + static_cast<int>(i);
-        e->InsertLine(index, result[i]);
-        trackLine(*e, result[i], std::string());
-        e->UndoStack.Push(std::string(), index, true, kind, opInserted);
-    }
-    e->SelectionActive = false;
-    e->CaretLine = line + static_cast<int>(result.size()) - 1;
-    e->CaretCol = std::min(static_cast<int>(caretCol), kMaxColumn);
-    setScrollRanges();
-    ScrollCaretIntoView();
-    PaintBox1->RepaintAll();
-    UpdateCaret();
-    UpdateActionStates();
+    if (TEditDataEntry* e = Current())
+        e->InsertText(line, col, lines, kind);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1010,17 +538,9 @@ void TCodeEditForm::InsertText(int line, int col, const std::vector<std::string>
 
 void TCodeEditForm::ApplySettings()
 {
-    const QFont& font = settings_.FontList().FontOf(0);
-    const QFontMetrics metrics(font);
-    lineHeight_ = metrics.boundingRect(QString::fromUtf8("gÂ_")).height() + 1;
-    lineHeight_ = std::max(lineHeight_, metrics.height() + 1);
-    charWidth_ = std::max(metrics.horizontalAdvance('_'), 1);
     if (const TEditDataEntry* e = Current(); e && e->IsAssembler)
         prepareColouring();
-    PaintBox1->SetCaretShape(overwriteMode_ ? charWidth_ : 2, lineHeight_);
-    ScrollBar1->setPageStep(std::max(PaintBox1->VisibleColumns(), 1));
-    ScrollBar2->setPageStep(std::max(PaintBox1->VisibleRows(), 1));
-    PaintBox1->ClearClassCache();
+    PaintBox1->ApplySettings();
     if (isVisible()) {
         PaintBox1->RepaintAll();
     }
@@ -1033,56 +553,6 @@ void TCodeEditForm::prepareColouring()
 {
     PARSER_PREPARESYNTAXHILITE(settings_.ParserOptions.toStdString(), std::string(), settings_.DLLName.toStdString(),
                                settings_.ASMOptions.toStdString(), app_);
-}
-
-bool TCodeEditForm::SymbolMarking() const
-{
-    const TEditDataEntry* e = Current();
-    return e && e->InProject && settings_.SymbolCheck;
-}
-
-void TCodeEditForm::setScrollRanges()
-{
-    const TEditDataEntry* e = Current();
-    const QSignalBlocker block(ScrollBar2);
-    ScrollBar2->setMaximum(e ? std::max(e->LineCount() - 1, 0) : 0);
-}
-
-void TCodeEditForm::setGutterWidth()
-{
-    const TEditDataEntry* e = Current();
-    gutterWidth_ = e && (e->HasMarkers || e->AnyBookmark()) ? kGutterWide : kGutterNarrow;
-}
-
-void TCodeEditForm::ScrollBar2Change(int value)
-{
-    TEditDataEntry* e = Current();
-    if (!e || updatingScrollBars_)
-        return;
-    const int delta = value - e->TopLine;
-    e->TopLine = value;
-    PaintBox1->ClearClassCache();
-    if (delta == 1 || delta == -1) {
-        PaintBox1->ScrollRows(delta);
-    } else {
-        PaintBox1->RepaintAll();
-    }
-    UpdateCaret();
-}
-
-void TCodeEditForm::ScrollBar1Change(int value)
-{
-    TEditDataEntry* e = Current();
-    if (!e || updatingScrollBars_)
-        return;
-    const int delta = value - e->LeftCol;
-    e->LeftCol = value;
-    if (delta == 1 || delta == -1) {
-        PaintBox1->ScrollColumns(delta);
-    } else {
-        PaintBox1->RepaintAll();
-    }
-    UpdateCaret();
 }
 
 void TCodeEditForm::Panel1Resize()

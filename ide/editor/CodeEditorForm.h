@@ -1,6 +1,6 @@
-// The editor window: one tab per open file, the self-drawn text area with its scroll bars and the
-// status bar. It keeps the caret and selection of the current file, moves them by keys and mouse,
-// opens, saves and backs up files, and reverts undo groups.
+// The editor window: one tab per open file, the text area (the view of the current tab) with its
+// scroll bars, the status bar and the message list. It opens, saves and backs up files, shows the
+// undo action's state and passes the caret and selection commands on to the text area.
 #pragma once
 
 #include <QLabel>
@@ -85,7 +85,7 @@ public:
     // The project changed: every open file learns again whether it belongs to it.
     void ProjectChanged();
 
-    // --- caret and selection
+    // --- caret and selection (the text area's)
     void UpdateActionStates();
     void UpdateCaret();
     void ScrollCaretIntoView();
@@ -97,8 +97,9 @@ public:
     bool SelectionContains(int x, int y) const;
     // Navigation keys (arrows, Home, End, PageUp, PageDown, Tab with Ctrl) with their modifiers.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    // Reverts the newest undo group of the current file.
+    // Reverts the newest undo group of the current file; Redo re-applies the newest reverted one.
     void Undo();
+    void Redo();
 
     // --- text changes with their undo steps
     // Deletes from (sl, sc) up to (el, ec) of the current file: a base step that changes the first
@@ -138,33 +139,18 @@ public:
     void ApplySettings();
     const TLocalOptions& Settings() const { return settings_; }
     THostApplication* Host() const { return app_; }
-    int LineHeight() const { return lineHeight_; }
-    int CharWidth() const { return charWidth_; }
-    int GutterWidth() const { return gutterWidth_; }
-    bool OverwriteMode() const { return overwriteMode_; }
-    int HighlightLine = -1;
-    bool HighlightIsError = true;
-    // The timers' handlers: the mouse-scroll repeat, the idle repaint, the minute of the backups.
-    void Timer1Timer();
+    int LineHeight() const;
+    int CharWidth() const;
+    int GutterWidth() const;
+    bool OverwriteMode() const;
+    bool DragActive() const;
+    // The timers' handlers: the idle repaint, the minute of the backups.
     void RedrawTimerTimer();
     void AutosaveTimerTimer();
-    // Whether the current file's lines get the symbol check mark (project file, SymbolCheck on).
-    bool SymbolMarking() const;
     const QString& UndoCaption() const { return undoCaption_; }
     bool UndoEnabled() const { return undoEnabled_; }
     // Painting restarts the idle count of the redraw timer.
     void ResetIdleTicks();
-
-    // --- mouse (from the text area)
-    void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
-    void PaintBox1MouseMove(int x, int y, bool buttonHeld);
-    void PaintBox1MouseUp(int x, int y);
-    void PaintBox1DblClick(int x, int y);
-    void PaintBox1Wheel(int steps);
-    void PaintBoxFocusChanged(bool focused);
-    bool DragActive() const { return dragActive_; }
-    int DropLine() const { return dropLine_; }
-    int DropCol() const { return dropCol_; }
 
     QTabBar* TabControl1;
     QFrame* Panel1;
@@ -182,7 +168,6 @@ public:
     QAction* HideErrors1 = nullptr;
     QAction* ClearMarkers1 = nullptr;
     QAction* FindSymbol1 = nullptr;
-    QTimer* Timer1;          // mouse-scroll repeat
     QTimer* RedrawTimer;     // idle repaint
     QTimer* AutosaveTimer;   // one minute
 
@@ -195,43 +180,30 @@ protected:
 
 private:
     void TabControl1Change();
-    void ScrollBar1Change(int value);
-    void ScrollBar2Change(int value);
     void Panel1Resize();
-    void setScrollRanges();
-    void setGutterWidth();
     void createMessageList();
     void showMessageList(bool show);
     void markLines();
     void markersChanged();
     void showLine(const QString& file, int line, int highlight);
     // The word of identifier characters around a column of a line ("" when the column is outside).
-    static QString wordAt(const std::string& text, int col);
+    QString wordAt(const std::string& text, int col) const;
     void prepareColouring();
     std::unique_ptr<TEditDataEntry> newEntry();
     void loadInto(TEditDataEntry& entry, const QString& name);
     void setStatus(int panel, const QString& text);
-    // Column and line under a point of the text area (clamped).
-    void positionAt(int x, int y, int& col, int& line) const;
-    void repaintRows(int fromLine, int toLine);
-    void moveCaretTo(int line, int col);
-    void trackLine(const TEditDataEntry& e, const std::string& newText, const std::string& oldText);
-    void moveSelectionTo(int line, int col);
+    // The status bar: caret position, modified, input mode.
+    void showCaretStatus();
+    // An edit of a tab ended: the undo action follows, a history that ran out of memory is reported.
+    void documentEdited(TEditDataEntry& entry);
+    void updateUndoAction(const TEditDataEntry& entry);
+    class TEntryWatcher;
 
     TLocalOptions& settings_;
     THostApplication* app_;
     std::vector<std::unique_ptr<TEditDataEntry>> entries_;
-    int lineHeight_ = 16;
-    int charWidth_ = 8;
-    int gutterWidth_ = 5;
-    bool overwriteMode_ = false;
     int unnamedCount_ = 0;
-    bool mouseDown_ = false;
-    bool dragActive_ = false;
-    int dropCol_ = 0, dropLine_ = 0;
-    int lastMouseX_ = 0, lastMouseY_ = 0;
     int idleTicks_ = 0;
     QString undoCaption_;
     bool undoEnabled_ = false;
-    bool updatingScrollBars_ = false;
 };

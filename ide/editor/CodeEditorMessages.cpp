@@ -8,18 +8,15 @@
 #include "CodeEditorForm.h"
 #include "EditorPaintBox.h"
 #include "EditorTexts.h"
+#include "GlobalOptionsUnit.h"
 #include "ParserExports.h"
 #include "QtAnsi.h"
+#include "WordChars.h"
 
 namespace {
 
 constexpr int kListHeight = 50;
 constexpr int kTabsMinimum = 80; // the text part's minimum height; 20 more must stay free
-
-bool isWordChar(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
 
 } // namespace
 
@@ -80,7 +77,7 @@ void TCodeEditForm::ShowRunMessages(const std::vector<TRunMessage>& messages)
 void TCodeEditForm::markLines()
 {
     for (const auto& e : entries_)
-        e->ClearMarkers(); // Modified stays as it is
+        e->Document.ClearMarkers(); // Modified stays as it is
     for (int row = 0; row < Messages.Count(); ++row) {
         const TMessageModel::TItem& m = Messages.Item(row);
         if (m.kind == 'C')
@@ -89,16 +86,16 @@ void TCodeEditForm::markLines()
         if (!e || m.line < 1 || m.line > e->LineCount())
             continue;
         if (m.kind == 'E')
-            e->SetMarker(m.line - 1, TLineMarker::Error);
-        else if (e->Marker(m.line - 1) == TLineMarker::None)
-            e->SetMarker(m.line - 1, TLineMarker::Warning);
+            e->Document.SetMarker(m.line - 1, TLineMarker::Error);
+        else if (e->Document.Marker(m.line - 1) == TLineMarker::None)
+            e->Document.SetMarker(m.line - 1, TLineMarker::Warning);
     }
 }
 
 // The marker column follows the marks of the current file.
 void TCodeEditForm::markersChanged()
 {
-    setGutterWidth();
+    PaintBox1->UpdateGutterWidth();
     PaintBox1->RepaintAll();
     UpdateCaret();
     UpdateActionStates();
@@ -113,17 +110,11 @@ void TCodeEditForm::showLine(const QString& file, int line, int highlight)
     if (!e)
         return;
     ClearSelection();
-    moveCaretTo(line - 1, 0);
+    PaintBox1->MoveCaretTo(line - 1, 0);
     ScrollCaretIntoView();
     UpdateCaret();
-    if (highlight >= 0) {
-        const int old = HighlightLine;
-        HighlightLine = e->CaretLine;
-        HighlightIsError = highlight == 1;
-        if (old >= 0)
-            repaintRows(old, old);
-        repaintRows(HighlightLine, HighlightLine);
-    }
+    if (highlight >= 0)
+        PaintBox1->SetHighlight(e->CaretLine, highlight == 1);
 }
 
 void TCodeEditForm::ShowFileLine(const QString& file, int line) { showLine(file, line, -1); }
@@ -164,7 +155,7 @@ void TCodeEditForm::NextMessage()
 void TCodeEditForm::ClearMarkers()
 {
     for (const auto& e : entries_)
-        e->ClearMarkers();
+        e->Document.ClearMarkers();
     markersChanged();
 }
 
@@ -174,14 +165,15 @@ void TCodeEditForm::LoadSymbolFile(const QString& name)
     UpdateActionStates();
 }
 
-QString TCodeEditForm::wordAt(const std::string& text, int col)
+QString TCodeEditForm::wordAt(const std::string& text, int col) const
 {
-    if (col < 0 || col >= static_cast<int>(text.size()) || !isWordChar(text[static_cast<std::size_t>(col)]))
+    const bool extended = extendedSymbolsOn(settings_.ParserOptions.toStdString());
+    if (col < 0 || col >= static_cast<int>(text.size()) || !isWordChar(text[static_cast<std::size_t>(col)], extended))
         return {};
     int start = col, end = col;
-    while (start > 0 && isWordChar(text[static_cast<std::size_t>(start - 1)]))
+    while (start > 0 && isWordChar(text[static_cast<std::size_t>(start - 1)], extended))
         --start;
-    while (end + 1 < static_cast<int>(text.size()) && isWordChar(text[static_cast<std::size_t>(end + 1)]))
+    while (end + 1 < static_cast<int>(text.size()) && isWordChar(text[static_cast<std::size_t>(end + 1)], extended))
         ++end;
     return QString::fromLatin1(text.data() + start, end - start + 1).toUpper();
 }
@@ -189,10 +181,11 @@ QString TCodeEditForm::wordAt(const std::string& text, int col)
 QString TCodeEditForm::SymbolHintAt(int x, int y) const
 {
     const TEditDataEntry* e = Current();
-    if (!e || !e->IsAssembler || SymbolTable.IsEmpty() || x < gutterWidth_)
+    const int gutter = PaintBox1->GutterWidth(), cw = PaintBox1->CharWidth();
+    if (!e || !e->IsAssembler || SymbolTable.IsEmpty() || x < gutter)
         return {};
-    const int col = (x + charWidth_ / 2 - gutterWidth_) / charWidth_ + e->LeftCol;
-    const int line = y / lineHeight_ + e->TopLine;
+    const int col = (x + cw / 2 - gutter) / cw + e->LeftCol;
+    const int line = y / PaintBox1->LineHeight() + e->TopLine;
     if (line >= e->LineCount())
         return {};
     const TSymbolTable::TEntry* entry = SymbolTable.Find(wordAt(e->Line(line), col));

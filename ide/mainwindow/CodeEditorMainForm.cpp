@@ -274,7 +274,7 @@ void TAsmCodeEditMainForm::UpdateActionStates()
     if (!undo->isEnabled())
         undo->setText(utf8(TCommandRegistry::Row(TCommand::EditUndo).caption));
     else
-        undo->setText(editor_->Current()->UndoStack.Caption());
+        undo->setText(editor_->Current()->Undo.Caption());
     updateViewMenu();
 }
 

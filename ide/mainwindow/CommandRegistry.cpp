@@ -84,7 +84,7 @@ const TCommandRow TCommandRegistry::kRows[] = {
      kRefused, E::NotYetAvailable, nullptr, nullptr},
 
     {C::EditUndo, "ActionEditUndo", "&Rückgängig", "Rückgängig", "Ctrl+Z", M::Edit, at(1), B::Edit, at(1), "editundo",
-     kFree, E::EditorFile, [](const F& f) { return !f.editor_->Current()->UndoStack.IsEmpty(); },
+     kFree, E::EditorFile, [](const F& f) { return f.editor_->Current()->Undo.CanUndo(); },
      [](F& f) { f.editor_->Undo(); }},
     {C::EditCut, "ActionEditCut", "&Ausschneiden", "Ausschneiden", "Ctrl+X", M::Edit, at(2), B::Edit, at(2), "editcut",
      kFree, E::NotYetAvailable, nullptr, nullptr},

@@ -83,7 +83,7 @@ TEST_F(FileHandling, LoadsAndSavesBytesAndLineEnds)
     for (const auto& c : cases) {
         TEditDataEntry& e = open(c.disk, c.name);
         EXPECT_EQ(e.LinesCopy(), c.lines) << c.name;
-        EXPECT_FALSE(e.Modified);
+        EXPECT_FALSE(e.Document.Modified());
         form->SaveCurrent(QString::fromStdString(dir.file(c.name)));
         EXPECT_EQ(readFile(dir.file(c.name)), c.saved) << c.name;
     }
@@ -135,7 +135,7 @@ TEST_F(FileHandling, AFullDiskOrAnUnwritableFolderLosesNothing)
         }
     }
     EXPECT_EQ(readFile(dir.file("prog.asm")), original);
-    EXPECT_TRUE(e.Modified);
+    EXPECT_TRUE(e.Document.Modified());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1); // no temporary file
 
     ::chmod(dir.path().c_str(), 0555);
@@ -149,9 +149,9 @@ TEST_F(FileHandling, AFullDiskOrAnUnwritableFolderLosesNothing)
     }
     ::chmod(dir.path().c_str(), 0755);
     EXPECT_EQ(readFile(dir.file("prog.asm")), original);
-    EXPECT_TRUE(e.Modified);
+    EXPECT_TRUE(e.Document.Modified());
     form->SaveCurrent(QString::fromStdString(dir.file("prog.asm")));
-    EXPECT_FALSE(e.Modified);
+    EXPECT_FALSE(e.Document.Modified());
     EXPECT_EQ(readFile(dir.file("prog.asm")).substr(0, 20000), std::string(20000, 'y'));
 }
 
@@ -167,8 +167,8 @@ TEST_F(FileHandling, ReloadAsksWhenTheCopyWasChanged)
     answerModalDialog([&] { form->OpenFile(name, true, TCodeEditForm::kAskReload); },
                       [](QWidget* dialog) { click(dialog, "BitBtn1"); });
     EXPECT_EQ(e.Line(0), "changed on disk");
-    EXPECT_FALSE(e.Modified);
-    EXPECT_TRUE(e.UndoStack.IsEmpty());
+    EXPECT_FALSE(e.Document.Modified());
+    EXPECT_FALSE(e.Undo.CanUndo());
     form->InsertText(0, 0, {"again "});
     form->OpenFile(name, true, TCodeEditForm::kReload); // no question
     EXPECT_EQ(e.Line(0), "changed on disk");
@@ -187,14 +187,16 @@ TEST_F(FileHandling, AutomaticBackupsInGenerations)
     open("v1\r\n", "F.ASM");
     const QString path = QString::fromStdString(dir.file("F.ASM"));
     for (const char* text : {"v2", "v3", "v4"}) {
-        form->Current()->SetLine(0, text);
+        form->Current()->Document.BeginEdit(ukInput);
+        form->Current()->Document.SetLine(0, text);
+        form->Current()->Document.EndEdit();
         form->AutosaveTimerTimer(); // one minute
     }
     EXPECT_EQ(readFile(dir.file("F.ASM.AUTOSAVED")), "v4\r\n");
     EXPECT_EQ(readFile(dir.file("F.ASM.2.AUTOSAVED")), "v3\r\n");
     EXPECT_EQ(readFile(dir.file("F.ASM.3.AUTOSAVED")), "v2\r\n");
     EXPECT_EQ(readFile(dir.file("F.ASM")), "v1\r\n"); // the file itself is not written
-    EXPECT_TRUE(form->Current()->Modified);
+    EXPECT_TRUE(form->Current()->Document.Modified());
     EXPECT_EQ(form->StatusPanels[2]->text(),
               QString::fromUtf8("Automatisch gesichert als «") + ShortenPath(autosaveName(path, 1), 60) + QString::fromUtf8("»"));
     form->OpenFile(QString(), true, TCodeEditForm::kActivate);

@@ -92,25 +92,25 @@ TEST_F(MessageList, ErrorsComeFirstThenWarningsThenTheRest)
         EXPECT_EQ(list().Text(row), e.text);
     }
     // Markers: the error's line in b.asm, the warning's line in a.asm; nothing for the others.
-    EXPECT_EQ(entry("b.asm").Marker(1), TLineMarker::Error);
-    EXPECT_EQ(entry("a.asm").Marker(2), TLineMarker::Warning);
-    EXPECT_EQ(entry("a.asm").Marker(3), TLineMarker::None);
+    EXPECT_EQ(entry("b.asm").Document.Marker(1), TLineMarker::Error);
+    EXPECT_EQ(entry("a.asm").Document.Marker(2), TLineMarker::Warning);
+    EXPECT_EQ(entry("a.asm").Document.Marker(3), TLineMarker::None);
     EXPECT_EQ(form->GutterWidth(), 14); // b.asm is current and has a marker
 }
 
 TEST_F(MessageList, AnErrorAndAWarningOnOneLineShowTheErrorImage)
 {
-    entry("a.asm").Modified = true;
+    entry("a.asm").Document.SetModified(true);
     form->ShowRunMessages(result({"2 W 1004 5 0 NAME:a.asm", "2 E 14 5 0 NAME:a.asm", "2 E 14 9 0 NAME:a.asm",
                                  "2 E 14 1 0 NAME:c.asm"}));
-    EXPECT_EQ(entry("a.asm").Marker(4), TLineMarker::Error);
-    EXPECT_TRUE(entry("a.asm").HasMarkers);
-    EXPECT_TRUE(entry("a.asm").Modified); // markers do not change it
+    EXPECT_EQ(entry("a.asm").Document.Marker(4), TLineMarker::Error);
+    EXPECT_TRUE(entry("a.asm").Document.HasMarkers());
+    EXPECT_TRUE(entry("a.asm").Document.Modified()); // markers do not change it
     EXPECT_EQ(list().count(), 4);         // line 9 is beyond the file, c.asm is not open: listed only
 
     form->ClearMarkers();
-    EXPECT_EQ(entry("a.asm").Marker(4), TLineMarker::None);
-    EXPECT_FALSE(entry("a.asm").HasMarkers);
+    EXPECT_EQ(entry("a.asm").Document.Marker(4), TLineMarker::None);
+    EXPECT_FALSE(entry("a.asm").Document.HasMarkers());
     EXPECT_EQ(form->GutterWidth(), 5);
     EXPECT_FALSE(form->ClearMarkers1->isEnabled());
 }
@@ -140,8 +140,8 @@ TEST_F(MessageList, NextMessageJumpsInListOrderAndWraps)
     EXPECT_EQ(form->CurrentFileName(), q(dir.file("c.asm")));
     EXPECT_EQ(form->Current()->CaretLine, 1);
     EXPECT_EQ(form->Current()->CaretCol, 0);
-    EXPECT_EQ(form->HighlightLine, 1);
-    EXPECT_TRUE(form->HighlightIsError);
+    EXPECT_EQ(form->PaintBox1->HighlightLine, 1);
+    EXPECT_TRUE(form->PaintBox1->HighlightIsError);
 
     form->NextMessage();
     EXPECT_EQ(form->CurrentFileName(), q(dir.file("b.asm")));
@@ -149,15 +149,15 @@ TEST_F(MessageList, NextMessageJumpsInListOrderAndWraps)
 
     form->NextMessage(); // the warning: highlighted as a warning line
     EXPECT_EQ(form->CurrentFileName(), q(dir.file("a.asm")));
-    EXPECT_EQ(form->HighlightLine, 2);
-    EXPECT_FALSE(form->HighlightIsError);
+    EXPECT_EQ(form->PaintBox1->HighlightLine, 2);
+    EXPECT_FALSE(form->PaintBox1->HighlightIsError);
     // The highlight is drawn in the colours of "Zeile mit Warnung".
     QImage shot = form->PaintBox1->grab().toImage();
     const QColor warningBackground = colorFromSetting(settings.BackgroundColor(13));
     EXPECT_EQ(shot.pixelColor(form->GutterWidth() + 40, 2 * form->LineHeight() + form->LineHeight() / 2).rgb(),
               warningBackground.rgb());
     key(Qt::Key_Down); // any key ends the highlight
-    EXPECT_EQ(form->HighlightLine, -1);
+    EXPECT_EQ(form->PaintBox1->HighlightLine, -1);
 
     form->NextMessage(); // after the last: the first again
     EXPECT_EQ(form->CurrentFileName(), q(dir.file("c.asm")));
@@ -178,7 +178,7 @@ TEST_F(MessageList, MessagesFollowTheLinesOfTheirFile)
     form->ListBox1DblClick(0);
     EXPECT_EQ(form->Current()->CaretLine, 3);
     EXPECT_EQ(form->Current()->Line(3), "l4"); // the line the message was about
-    EXPECT_EQ(form->Current()->Marker(3), TLineMarker::Error); // the marker moved with it
+    EXPECT_EQ(form->Current()->Document.Marker(3), TLineMarker::Error); // the marker moved with it
 }
 
 TEST_F(MessageList, ItemsAreDrawnInTheColoursOfTheirKind)

@@ -828,7 +828,7 @@ TEST_F(MainForm, AltInTheEditorOpensTheMenuOfTheBar)
     QTest::keyClick(editor().PaintBox1, Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(form->menuBar()->activeAction(), form->menuBar()->actions()[4]); // &Projekt
     menu(4)->hide();
-    EXPECT_FALSE(editor().Current()->Modified); // the key did not reach the text
+    EXPECT_FALSE(editor().Current()->Document.Modified()); // the key did not reach the text
 }
 
 TEST_F(MainForm, TheMaximisedLayoutFillsTheScreenBelowTheBar)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EditDataEntry.h"
+#include "EditDocument.h"
 
 namespace {
 
@@ -30,22 +30,17 @@ std::vector<int> stopsOf(const std::string& text)
 
 } // namespace
 
-bool isIdentifierChar(char c)
+void WordRight(const TEditDocument& document, int& line, int& col)
 {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z');
-}
-
-void WordRight(const TEditDataEntry& entry, int& line, int& col)
-{
-    const std::string* text = &entry.Line(line);
+    const std::string* text = &document.Line(line);
     int length = static_cast<int>(text->size());
     col = std::min(col, length);
     if (col == length) {
-        if (line + 1 >= entry.LineCount())
+        if (line + 1 >= document.LineCount())
             return;
         ++line;
         col = 0;
-        text = &entry.Line(line);
+        text = &document.Line(line);
         length = static_cast<int>(text->size());
     } else {
         ++col;
@@ -56,9 +51,9 @@ void WordRight(const TEditDataEntry& entry, int& line, int& col)
         ++col;
 }
 
-void WordLeft(const TEditDataEntry& entry, int& line, int& col)
+void WordLeft(const TEditDocument& document, int& line, int& col)
 {
-    const std::string* text = &entry.Line(line);
+    const std::string* text = &document.Line(line);
     col = std::min(col, static_cast<int>(text->size()));
     // Back over separators; past column 0 once onto the end of the previous line.
     bool wrapped = false;
@@ -70,7 +65,7 @@ void WordLeft(const TEditDataEntry& entry, int& line, int& col)
         if (col == 0 && !wrapped && line > 0) {
             wrapped = true;
             --line;
-            text = &entry.Line(line);
+            text = &document.Line(line);
             col = static_cast<int>(text->size());
             continue;
         }
@@ -80,19 +75,19 @@ void WordLeft(const TEditDataEntry& entry, int& line, int& col)
         --col;
 }
 
-int NextTabStop(const TEditDataEntry& entry, int col, int line, bool fixedTabs, int tabLength)
+int NextTabStop(const TEditDocument& document, int col, int line, bool fixedTabs, int tabLength)
 {
-    const int last = entry.LineCount() - 1;
+    const int last = document.LineCount() - 1;
     int ref = std::clamp(line - 1, 0, last);
     const int from = std::max(col, 0);
     auto hasStopAtOrAfter = [&](int l) {
-        const std::vector<int> stops = stopsOf(entry.Line(l));
+        const std::vector<int> stops = stopsOf(document.Line(l));
         return std::any_of(stops.begin(), stops.end(), [&](int s) { return s >= from; });
     };
     while (!hasStopAtOrAfter(ref) && ref > 0)
         --ref;
     if (!fixedTabs)
-        for (int s : stopsOf(entry.Line(ref)))
+        for (int s : stopsOf(document.Line(ref)))
             if (s > col)
                 return s;
     if (col < 0)
@@ -102,16 +97,16 @@ int NextTabStop(const TEditDataEntry& entry, int col, int line, bool fixedTabs, 
     return (col / tabLength + 1) * tabLength;
 }
 
-int PreviousTabStop(const TEditDataEntry& entry, int col, int line, bool fixedTabs, int tabLength)
+int PreviousTabStop(const TEditDocument& document, int col, int line, bool fixedTabs, int tabLength)
 {
     if (tabLength < 1)
         tabLength = 1;
     auto fixed = [&] { return col <= 0 ? 0 : ((col - 1) / tabLength) * tabLength; };
     if (fixedTabs)
         return fixed();
-    const int last = entry.LineCount() - 1;
+    const int last = document.LineCount() - 1;
     for (int ref = std::clamp(line - 1, 0, last); ref >= 0; --ref) {
-        const std::vector<int> stops = stopsOf(entry.Line(ref));
+        const std::vector<int> stops = stopsOf(document.Line(ref));
         if (std::none_of(stops.begin(), stops.end(), [&](int s) { return s <= col - 2; }))
             continue;
         int best = 0;

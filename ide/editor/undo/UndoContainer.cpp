@@ -4,8 +4,6 @@
 #include <new>
 
 #include "EditorTexts.h"
-#include "InfoDialogForm.h"
-#include "MessageHelpers.h"
 
 QString undoStepName(TUndoKind kind)
 {
@@ -13,7 +11,7 @@ QString undoStepName(TUndoKind kind)
     return index < std::size(edtext::kUndoStepNames) ? QString::fromUtf8(edtext::kUndoStepNames[index]) : QString();
 }
 
-TUndoStack::TUndoStack(TActionUpdate update, TUndoLimit limit) : update_(std::move(update)), limit_(std::move(limit)) {}
+TUndoStack::TUndoStack(TUndoLimit limit) : limit_(std::move(limit)) {}
 
 TUndoStack::~TUndoStack() { Clear(); }
 
@@ -21,17 +19,12 @@ QString TUndoStack::StepName() const { return head_ ? undoStepName(head_->Kind) 
 
 QString TUndoStack::Caption() const { return QString::fromUtf8(edtext::kUndo) + StepName(); }
 
-void TUndoStack::UpdateAction() const
-{
-    if (update_)
-        update_(Caption(), !IsEmpty());
-}
-
-void TUndoStack::Push(const std::string& text, int line, bool linked, TUndoKind kind, TUndoOperation operation)
+bool TUndoStack::Push(const std::string& text, int line, bool linked, TUndoKind kind, TUndoOperation operation,
+                      bool mayMerge)
 {
     // A run of typing or of character deletions on one line is one step: the head keeps the text
     // from before the run.
-    const bool merges = head_ && head_->Kind == kind && head_->Operation == operation && operation == opChanged &&
+    const bool merges = mayMerge && head_ && head_->Kind == kind && head_->Operation == operation && operation == opChanged &&
                         (kind == ukInput || kind == ukDeleteChar) && head_->Line == line;
     if (!merges) {
         try {
@@ -46,17 +39,14 @@ void TUndoStack::Push(const std::string& text, int line, bool linked, TUndoKind 
         } catch (const std::bad_alloc&) {
             // The edit goes on without its history; later edits record steps again.
             Clear();
-            UpdateAction();
-            ShowInfo(QString::fromUtf8(edtext::kUndoCaption), QString::fromUtf8(edtext::kUndoNoMemory),
-                     TInfoDialog::Error);
-            return;
+            return false;
         }
         if (!linked)
             ++groupCount_;
         if (limit_ && groupCount_ > limit_())
             TrimOldest();
     }
-    UpdateAction();
+    return true;
 }
 
 void TUndoStack::Pop()
@@ -67,7 +57,6 @@ void TUndoStack::Pop()
         --groupCount_;
     std::unique_ptr<TUndoStep> next = std::move(head_->Next);
     head_ = std::move(next);
-    UpdateAction();
 }
 
 void TUndoStack::Clear()

@@ -1,7 +1,13 @@
 // Rows painted into the editor's bitmap: the colours of the text styles, the selection, the silver
-// fill, the divider, the marker column and the wavy underline of an unknown symbol.
+// fill, the divider, the marker column and the wavy underline of an unknown symbol; the same rows
+// painted by the line renderer alone into an image give the same pixels.
 #include "EditorFixture.h"
 
+#include <QPainter>
+
+#include "EditFontList.h"
+#include "HiliteClasses.h"
+#include "LineRenderer.h"
 #include "ParserExports.h"
 
 namespace {
@@ -50,6 +56,48 @@ protected:
     {
         form->PaintBox1->ClearClassCache();
         form->PaintBox1->PaintAllRows();
+        expectTheRendererPaintsTheSame();
+    }
+    // The current file's rows painted by a renderer from the settings and the file's state, with
+    // no window asked, into an image of the bitmap's size.
+    void expectTheRendererPaintsTheSame()
+    {
+        const TEditDataEntry& e = *form->Current();
+        TRenderContext c;
+        c.Fonts = &settings.FontList();
+        TRenderContext::CellMetrics(settings.FontList().FontOf(0), c.CharWidth, c.LineHeight);
+        c.GutterWidth = e.Document.HasMarkers() || e.Document.AnyBookmark() ? 14 : 5;
+        c.Width = bitmap().width();
+        c.LeftCol = e.LeftCol;
+        c.Colouring = e.IsAssembler && settings.SyntaxHilite;
+        c.SymbolMarking = e.InProject && settings.SymbolCheck;
+        c.HighlightLine = form->PaintBox1->HighlightLine;
+        c.HighlightIsError = form->PaintBox1->HighlightIsError;
+        c.SelectionActive = e.SelectionActive;
+        e.SelectionBounds(c.SelStartLine, c.SelStartCol, c.SelEndLine, c.SelEndCol);
+        c.Divider = settings.VerticalDivider;
+        c.DividerCol = settings.VerticalDividerPos;
+        c.DividerColor = colorFromSetting(settings.TextColor(hilite::kDivider));
+        c.WavyColor = colorFromSetting(settings.TextColor(hilite::kUnknownSymbol));
+        QImage image(bitmap().size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            TLineRenderer renderer;
+            for (int row = 0; row * c.LineHeight < image.height(); ++row) {
+                const int line = e.TopLine + row;
+                if (line >= e.LineCount()) {
+                    renderer.PaintEmptyRow(painter, c, row * c.LineHeight);
+                    continue;
+                }
+                std::string classes;
+                uint8_t fill = 0;
+                TLineRenderer::Classes(c, line, e.Line(line), classes, fill);
+                renderer.PaintRow(painter, c, row * c.LineHeight, e.Line(line), classes, fill,
+                                  e.Document.Marker(line), e.Document.BookmarkAt(line));
+            }
+        }
+        EXPECT_TRUE(image == bitmap()) << "the renderer alone paints other pixels";
     }
 };
 
@@ -96,8 +144,8 @@ TEST_F(Rendering, SelectionAndHighlightedLine)
     EXPECT_TRUE(anyPixel(cell(9, 0, 5), QColor(Qt::white)));                 // selected text is white
 
     form->ClearSelection();
-    form->HighlightLine = 2;
-    form->HighlightIsError = true;
+    form->PaintBox1->HighlightLine = 2;
+    form->PaintBox1->HighlightIsError = true;
     repaint();
     EXPECT_EQ(background(0, 2), rgb(kPink));
     EXPECT_EQ(background(30, 2), rgb(kPink));
@@ -109,8 +157,8 @@ TEST_F(Rendering, DividerMarkersAndScrolledColumns)
     settings.VerticalDivider = true;
     settings.VerticalDividerPos = 20;
     TEditDataEntry& e = open(" LD A,B\r\nx\r\n");
-    e.SetMarker(0, TLineMarker::Error);
-    e.SetBookmark(1, 1);
+    e.Document.SetMarker(0, TLineMarker::Error);
+    e.Document.SetBookmark(1, 1);
     form->ActivateTab(); // markers and bookmarks widen the marker column
     EXPECT_EQ(form->GutterWidth(), 14);
     repaint();

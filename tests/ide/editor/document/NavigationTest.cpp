@@ -1,12 +1,12 @@
 // Word steps and tab stops over a text model.
 #include <gtest/gtest.h>
 
-#include "EditDataEntry.h"
+#include "EditDocument.h"
 #include "EditorNavigation.h"
 
 TEST(Navigation, WordSteps)
 {
-    TEditDataEntry e;
+    TEditDocument e;
     e.ReplaceLines({"  LD A,(IX+5) ; comment", "next_word", "", "x"});
     const struct {
         int line, col;
@@ -38,7 +38,7 @@ TEST(Navigation, WordSteps)
 
 TEST(Navigation, TabStopsFollowTheLinesAbove)
 {
-    TEditDataEntry e;
+    TEditDocument e;
     e.ReplaceLines({
         "start:  LD      A,5     ; x",
         "",
@@ -79,30 +79,4 @@ TEST(Navigation, TabStopsFollowTheLinesAbove)
     };
     for (const auto& c : previousCases)
         EXPECT_EQ(PreviousTabStop(e, c.col, c.line, c.fixed, 10), c.previous) << c.col << " on " << c.line;
-}
-
-TEST(EditDataEntry, BookmarksMoveWithTheirLines)
-{
-    TEditDataEntry e;
-    e.ReplaceLines({"a", "b", "c", "d", "e"});
-    e.SetBookmark(3, 2);
-    e.SetBookmark(5, 4);
-    e.DeleteLine(2); // the bookmark keeps its number and names the line that moved up
-    EXPECT_EQ(e.GetBookmark(3), 2);
-    EXPECT_EQ(e.Line(e.GetBookmark(3)), "d");
-    EXPECT_EQ(e.GetBookmark(5), 3);
-    e.InsertLine(2, "new"); // inserting at the bookmark's line moves it down
-    EXPECT_EQ(e.GetBookmark(3), 3);
-    EXPECT_EQ(e.BookmarkAt(3), 3);
-    EXPECT_EQ(e.BookmarkAt(0), -1);
-    EXPECT_TRUE(e.AnyBookmark());
-    EXPECT_THROW(e.SetBookmark(10, 0), std::out_of_range);
-    EXPECT_TRUE(e.Modified);
-    e.Modified = false;
-    e.SetMarker(1, TLineMarker::Error); // markers never touch Modified
-    EXPECT_FALSE(e.Modified);
-    EXPECT_TRUE(e.HasMarkers);
-    e.ReplaceLines({});
-    EXPECT_EQ(e.LineCount(), 1);
-    EXPECT_EQ(e.Line(0), "");
 }

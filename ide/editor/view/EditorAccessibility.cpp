@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "Ansi.h"
-#include "CodeEditorForm.h"
 #include "EditDataEntry.h"
 #include "EditorPaintBox.h"
 #include "QtAnsi.h"
@@ -96,10 +95,10 @@ public:
         if (!e)
             return;
         if (e->SelectionActive)
-            form()->ClearSelection();
+            box()->ClearSelection();
         positionOfOffset(*e, position, e->CaretLine, e->CaretCol);
-        form()->ScrollCaretIntoView();
-        form()->UpdateCaret();
+        box()->ScrollCaretIntoView();
+        box()->UpdateCaret();
     }
     int selectionCount() const override
     {
@@ -121,7 +120,7 @@ public:
     void removeSelection(int) override
     {
         if (entry() && entry()->SelectionActive)
-            form()->ClearSelection();
+            box()->ClearSelection();
     }
     void setSelection(int, int startOffset, int endOffset) override
     {
@@ -131,10 +130,10 @@ public:
         positionOfOffset(*e, startOffset, e->AnchorLine, e->AnchorCol);
         positionOfOffset(*e, endOffset, e->CaretLine, e->CaretCol);
         e->SelectionActive = true;
-        form()->ScrollCaretIntoView();
-        form()->PaintBox1->RepaintAll();
-        form()->UpdateCaret();
-        form()->DropEmptySelection();
+        box()->ScrollCaretIntoView();
+        box()->RepaintAll();
+        box()->UpdateCaret();
+        box()->DropEmptySelection();
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
     {
@@ -147,7 +146,7 @@ public:
             return QRect();
         int line, col;
         positionOfOffset(*e, offset, line, col);
-        const TCodeEditForm* f = form();
+        const TEditorPaintBox* f = box();
         const QPoint local((col - e->LeftCol) * f->CharWidth() + f->GutterWidth(), (line - e->TopLine) * f->LineHeight());
         return QRect(widget()->mapToGlobal(local), QSize(f->CharWidth(), f->LineHeight()));
     }
@@ -157,7 +156,7 @@ public:
         if (!e)
             return -1;
         const QPoint local = widget()->mapFromGlobal(point);
-        const TCodeEditForm* f = form();
+        const TEditorPaintBox* f = box();
         const int col = (local.x() - f->GutterWidth()) / std::max(f->CharWidth(), 1) + e->LeftCol;
         const int line = local.y() / std::max(f->LineHeight(), 1) + e->TopLine;
         if (line < 0 || line >= e->LineCount())
@@ -180,7 +179,7 @@ public:
         int sl, sc, el, ec;
         positionOfOffset(*e, startOffset, sl, sc);
         positionOfOffset(*e, endOffset, el, ec);
-        form()->DeleteRange(sl, sc, el, ec);
+        e->DeleteRange(sl, sc, el, ec);
     }
     void insertText(int offset, const QString& text) override
     {
@@ -189,7 +188,7 @@ public:
             return;
         int line, col;
         positionOfOffset(*e, offset, line, col);
-        form()->InsertText(line, col, ansiLines(text));
+        e->InsertText(line, col, ansiLines(text));
     }
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
@@ -198,8 +197,8 @@ public:
     }
 
 private:
-    TCodeEditForm* form() const { return static_cast<TEditorPaintBox*>(widget())->Form(); }
-    TEditDataEntry* entry() const { return form()->Current(); }
+    TEditorPaintBox* box() const { return static_cast<TEditorPaintBox*>(widget()); }
+    TEditDataEntry* entry() const { return box()->Entry(); }
     QString allText() const
     {
         const TEditDataEntry* e = entry();

@@ -7,19 +7,9 @@
 #include <memory>
 #include <string>
 
-enum TUndoOperation : uint8_t { opInserted = 0, opDeleted = 1, opChanged = 2 };
+#include "EditDocument.h"
 
-enum TUndoKind : uint8_t {
-    ukInput = 0,
-    ukDeleteChar = 1,
-    ukInsert = 2,
-    ukDelete = 3,
-    ukIndent = 4,
-    ukUnindent = 5,
-    ukReplace = 6,
-    ukAnsiToOem = 7,
-    ukOemToAnsi = 8,
-};
+enum TUndoOperation : uint8_t { opInserted = 0, opDeleted = 1, opChanged = 2 };
 
 struct TUndoStep {
     std::string Text; // the line before the operation (Windows-1252); empty for opInserted
@@ -32,17 +22,18 @@ struct TUndoStep {
 
 class TUndoStack {
 public:
-    // Tells the undo action its caption and whether it is enabled, after every change.
-    using TActionUpdate = std::function<void(const QString& caption, bool enabled)>;
     // The setting UndoSteps, read at every push.
     using TUndoLimit = std::function<int()>;
 
-    TUndoStack(TActionUpdate update = {}, TUndoLimit limit = {});
+    explicit TUndoStack(TUndoLimit limit = {});
     ~TUndoStack();
     TUndoStack(const TUndoStack&) = delete;
     TUndoStack& operator=(const TUndoStack&) = delete;
 
-    void Push(const std::string& text, int line, bool linked, TUndoKind kind, TUndoOperation operation);
+    // A run of typing or of character deletions on one line joins the head step when mayMerge.
+    // False when memory ran out: the stack is then empty.
+    bool Push(const std::string& text, int line, bool linked, TUndoKind kind, TUndoOperation operation,
+              bool mayMerge = true);
     void Pop();
     const TUndoStep* Head() const { return head_.get(); }
     // ": Eingabe" and so on, or empty when the stack is empty.
@@ -53,13 +44,10 @@ public:
     bool IsEmpty() const { return !head_; }
     int GroupCount() const { return groupCount_; }
     void TrimOldest();
-    // Tells the undo action about this stack (when its file becomes the current one).
-    void UpdateAction() const;
 
 private:
     std::unique_ptr<TUndoStep> head_;
     int groupCount_ = 0;
-    TActionUpdate update_;
     TUndoLimit limit_;
 };
 

@@ -1,0 +1,58 @@
+// The engine's symbol check follows the text.
+#include "SymbolTracker.h"
+
+#include <QApplication>
+#include <string>
+
+#include "ParserExports.h"
+
+TSymbolTracker::TSymbolTracker(TEditDocument& document, std::function<bool()> enabled)
+    : document_(document), enabled_(std::move(enabled))
+{
+    document_.AddListener(this);
+}
+
+TSymbolTracker::~TSymbolTracker()
+{
+    if (resetting_)
+        QApplication::restoreOverrideCursor();
+    document_.RemoveListener(this);
+}
+
+void TSymbolTracker::LineChanged(int line, const std::string& oldText)
+{
+    if (enabled_())
+        PARSER_SYMBOLTRACK(document_.Line(line), oldText);
+}
+
+void TSymbolTracker::LineInserted(int line)
+{
+    if (enabled_())
+        PARSER_SYMBOLTRACK(document_.Line(line), std::string());
+}
+
+void TSymbolTracker::LineDeleted(int, const std::string& oldText)
+{
+    if (enabled_())
+        PARSER_SYMBOLTRACK(std::string(), oldText);
+}
+
+void TSymbolTracker::AboutToReset()
+{
+    resetting_ = enabled_();
+    if (!resetting_)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (int i = 0; i < document_.LineCount(); ++i)
+        PARSER_SYMBOLTRACK(std::string(), document_.Line(i));
+}
+
+void TSymbolTracker::Reset()
+{
+    if (!resetting_)
+        return;
+    resetting_ = false;
+    for (int i = 0; i < document_.LineCount(); ++i)
+        PARSER_SYMBOLTRACK(document_.Line(i), std::string());
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,28 @@
+// The engine's symbol check follows the text: every changed, inserted and deleted line of a
+// document is told to the engine (new text, old text), while enabled() holds (a project file with
+// the setting SymbolCheck on). A reload takes every old line out and every new one in, under the
+// wait cursor.
+#pragma once
+
+#include <functional>
+
+#include "EditDocument.h"
+
+class TSymbolTracker : public TDocumentListener {
+public:
+    TSymbolTracker(TEditDocument& document, std::function<bool()> enabled);
+    ~TSymbolTracker() override;
+    TSymbolTracker(const TSymbolTracker&) = delete;
+    TSymbolTracker& operator=(const TSymbolTracker&) = delete;
+
+    void LineChanged(int line, const std::string& oldText) override;
+    void LineInserted(int line) override;
+    void LineDeleted(int line, const std::string& oldText) override;
+    void AboutToReset() override;
+    void Reset() override;
+
+private:
+    TEditDocument& document_;
+    std::function<bool()> enabled_;
+    bool resetting_ = false;
+};
