@@ -175,7 +175,7 @@ QString TCodeEditForm::wordAt(const std::string& text, int col) const
         --start;
     while (end + 1 < static_cast<int>(text.size()) && isWordChar(text[static_cast<std::size_t>(end + 1)], extended))
         ++end;
-    return QString::fromLatin1(text.data() + start, end - start + 1).toUpper();
+    return fromAnsi(std::string_view(text).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start + 1))).toUpper();
 }
 
 QString TCodeEditForm::SymbolHintAt(int x, int y) const

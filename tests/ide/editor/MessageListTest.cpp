@@ -225,3 +225,16 @@ TEST_F(MessageList, TheLabelTableGivesHintsAndJumps)
     form->LoadSymbolFile(q(dir.file("gone.TAB")));
     EXPECT_TRUE(form->SymbolTable.IsEmpty());
 }
+
+TEST_F(MessageList, ExtendedSymbolsAreLookedUpAsTheEngineUpperCasesThem)
+{
+    // Windows-1252: 0x9A "š" upper-cases to 0x8A "Š"; symbols may hold such bytes with EXTENDEDSYMBOLS.
+    writeFile(dir.file("prog.TAB"), "\x8A" "ALT=7:2:0:" + dir.file("a.asm") + "\r\n");
+    form->LoadSymbolFile(q(dir.file("prog.TAB")));
+    form->InsertText(0, 0, {" ld a,\x9A" "alt "});
+    const int y = form->LineHeight() / 2;
+    const int x = form->GutterWidth() + 7 * form->CharWidth();
+    EXPECT_TRUE(form->SymbolHintAt(x, y).isEmpty()); // without the option "š" ends no symbol
+    settings.ParserOptions = "EXTENDEDSYMBOLS=1;";
+    EXPECT_EQ(form->SymbolHintAt(x, y), u("ŠALT: %1 (2)\r7 (dez.) = 7 (hex.)").arg(q(dir.file("a.asm"))));
+}
