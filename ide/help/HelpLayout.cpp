@@ -247,13 +247,41 @@ struct TLine {
         x = left + d.indent;
     }
 
-    void write(const QString& text, float w)
+    // Writes a run at x on the current line; link text that would pass the right edge starts a new
+    // line first, and link text wider than a whole line breaks at its blanks.
+    void write(QString text, float w)
     {
         if (text.isEmpty())
             return;
+        if (d.linkOpen && width > 0) {
+            if (x + std::lround(w) > left + width && x > left + d.indent)
+                newLine();
+            while (x + std::lround(w) > left + width) {
+                qsizetype cut = -1;
+                float cutWidth = 0, sum = 0;
+                for (qsizetype k = 0; k < text.size(); ++k) {
+                    if (text[k] == u' ' && k > 0) {
+                        if (x + std::lround(sum) > left + width)
+                            break;
+                        cut = k;
+                        cutWidth = sum;
+                    }
+                    sum += d.cur->advance(text[k]);
+                }
+                if (cut < 0)
+                    break;
+                put(text.left(cut), cutWidth);
+                text.remove(0, cut + 1);
+                w -= cutWidth + d.cur->advance(u' ');
+                newLine();
+            }
+        }
+        put(text, w);
+    }
+
+    void put(const QString& text, float w)
+    {
         const int wi = static_cast<int>(std::lround(w));
-        if (d.linkOpen && width > 0 && x + wi > left + width && x > left + d.indent)
-            newLine();
         lineHeight = std::max(lineHeight, d.cur->height);
         if (draw) {
             d.painter->setFont(d.cur->font);

@@ -294,3 +294,15 @@ TEST(HelpLayout, PlainTextAndSymbolCharacters)
     EXPECT_EQ(THelpLayout::PlainText(markup("\\BTitel\\b\\\\\\AZ|Verweis\\a \\Yp\\y \\/\\T0202a\\,b\\,c\\,d\\,\\tx")),
               QString::fromUtf8("Titel\nVerweis π \\a\tb\nc\td\nx"));
 }
+
+TEST(HelpLayout, LinkWiderThanTheLineBreaksAtItsBlanks)
+{
+    THelpLayout& layout = plainLayout();
+    draw(layout, markup("Allgemeines: \\AZ|Schreibweisen, Register, Bedingungen, Flags und noch mehr\\a, weiter"), 300);
+    ASSERT_GE(layout.Links().size(), 2u);
+    for (const TAnchor& a : layout.Links()) {
+        EXPECT_EQ(a.target, "Z");
+        EXPECT_LE(a.rect.right(), 300 - 5 + 2);
+    }
+    EXPECT_GT(layout.Links()[1].rect.top(), layout.Links()[0].rect.top());
+}

@@ -300,4 +300,14 @@ TEST(SyntaxHelpScreenshots, DISABLED_Write)
     shot("LD", 300, 700, "/tmp/help-ld-narrow.png");
     shot("CONTENTS", 520, 700, "/tmp/help-contents.png");
     shot("NIRGENDS", 400, 300, "/tmp/help-notfound.png");
+
+    TStringList mcs48;
+    ASSERT_TRUE(mcs48.loadFromFile(std::string(ORBIL_SOURCE_DIR) + "data/TGT_48.SHP"));
+    mcs48.add("ZEICHEN=\\YabgdpSW\\y \\6rot \\2gr\xFCn \\8blau\\. \\c fertig \\AMCS48_TYPEN|Typen\\a");
+    form.SetTopics(mcs48);
+    shot("MCS48_TYPEN", 640, 500, "/tmp/help-mcs48-types.png");
+    form.ShowTopic("ZEICHEN");
+    form.PaintBox->setFocus();
+    QTest::keyClick(form.PaintBox, Qt::Key_Tab);
+    form.grab().save("/tmp/help-focus.png");
 }
