@@ -112,7 +112,7 @@ QString THelpPaintBox::PlainText() const { return THelpLayout::PlainText(form_->
 
 void THelpPaintBox::paintEvent(QPaintEvent* event)
 {
-    if (!form_->PageValid_)
+    if (!form_->PageValid_ || form_->Page_.devicePixelRatio() != devicePixelRatioF())
         form_->renderPage();
     QPainter p(this);
     const QRect r = event->rect();

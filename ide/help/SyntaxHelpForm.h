@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -51,6 +50,7 @@ public:
     void ShowTopic(const QString& name);
     void SetColours(const QColor& text, const QColor& background, const QColor& link, int fontSize);
 
+    // The last entry of the history (a name that was not found leaves it as it was).
     QString CurrentTopic() const;
     const QString& History() const { return History_; }
     const std::vector<TAnchor>& Links() const { return Links_; }

@@ -304,7 +304,11 @@ TEST(SyntaxHelpScreenshots, DISABLED_Write)
     TStringList mcs48;
     ASSERT_TRUE(mcs48.loadFromFile(std::string(ORBIL_SOURCE_DIR) + "data/TGT_48.SHP"));
     mcs48.add("ZEICHEN=\\YabgdpSW\\y \\6rot \\2gr\xFCn \\8blau\\. \\c fertig \\AMCS48_TYPEN|Typen\\a");
+    mcs48.add("EINZUG=\\BLD r,n\\b \\SL\xE4" "dt das Register r mit der Konstanten n; die Flags bleiben, wie sie "
+              "waren, und der Text l\xE4uft am Einzug weiter.\\\\\\dZweiter Absatz am Einzug.\\s\\\\Wieder am Rand.");
     form.SetTopics(mcs48);
+    shot("EINZUG", 520, 300, "/tmp/help-indent.png");
+    shot("EINZUG", 300, 300, "/tmp/help-indent-narrow.png");
     shot("MCS48_TYPEN", 640, 500, "/tmp/help-mcs48-types.png");
     form.ShowTopic("ZEICHEN");
     form.PaintBox->setFocus();
