@@ -470,6 +470,8 @@ void THelpLayout::TImpl::table(QStringView text, int base, int& x, int lineTop, 
     const QColor savedColour = colour;
     const int savedIndent = indent;
     const bool savedRecord = recordFaults;
+    const bool savedLinkOpen = linkOpen;
+    const QString savedLinkTarget = linkTarget;
     indent = 0;
 
     const int pad = t.grid ? 10 : 4;
@@ -486,6 +488,8 @@ void THelpLayout::TImpl::table(QStringView text, int base, int& x, int lineTop, 
     }
     setFont(savedFont);
     colour = savedColour;
+    linkOpen = savedLinkOpen;
+    linkTarget = savedLinkTarget;
 
     const int off = t.frame ? pad / 2 : 0;
     const int tx = x + off;
@@ -534,7 +538,8 @@ void THelpLayout::TImpl::table(QStringView text, int base, int& x, int lineTop, 
     setFont(savedFont);
     colour = savedColour;
     indent = savedIndent;
-    linkOpen = false;
+    linkOpen = savedLinkOpen;
+    linkTarget = savedLinkTarget;
 
     x = tx + tableWidth + off;
     maxX = std::max(maxX, x);

@@ -272,6 +272,14 @@ TSyntaxHelpForm::TSyntaxHelpForm(QWidget* parent) : QWidget(parent, Qt::Window)
     relayout();
 }
 
+// The text area calls back into the window when it loses the focus: it goes while the window is
+// still whole.
+TSyntaxHelpForm::~TSyntaxHelpForm()
+{
+    Closing_ = true;
+    delete ScrollBox;
+}
+
 void TSyntaxHelpForm::SetTopics(const TStringList& entries)
 {
     Topics_.clear();
@@ -523,6 +531,8 @@ bool TSyntaxHelpForm::handleKey(QKeyEvent* event)
 
 bool TSyntaxHelpForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (Closing_)
+        return false;
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         // Alt with a key belongs to the main window, not to the buttons' mnemonics.

@@ -44,6 +44,7 @@ private:
 class TSyntaxHelpForm : public QWidget {
 public:
     explicit TSyntaxHelpForm(QWidget* parent = nullptr);
+    ~TSyntaxHelpForm() override;
 
     // "NAME=text" entries (Windows-1252) as the engine gives them; lookup is by upper-cased name.
     void SetTopics(const TStringList& entries);
@@ -107,4 +108,5 @@ private:
     QImage Page_;
     bool PageValid_ = false;
     bool AltAlone_ = false;
+    bool Closing_ = false;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -242,6 +243,11 @@ TEST_F(SyntaxHelpFormTest, AltBringsTheMainWindowForward)
 
 TEST_F(SyntaxHelpFormTest, StayOnTopToggles)
 {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10), form->PaintBox->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(form->PaintBox, &click);
+    EXPECT_TRUE(form->PopupMenu->isVisible()) << "the text area's context menu";
+    form->PopupMenu->hide();
+
     QAction* onTop = form->PopupMenu->actions()[0];
     onTop->trigger();
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
