@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "CodeEditorForm.h"
+#include "SyntaxHelpForm.h"
 #include "EditorPaintBox.h"
 #include "EpromEmulator.h"
 #include "GlobalOptionsUnit.h"
@@ -63,6 +64,12 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
     setAcceptDrops(true);
     setMinimumWidth(kMinimumBarWidth);
     editor_ = std::make_unique<TCodeEditForm>(settings_, app_);
+    help_ = std::make_unique<TSyntaxHelpForm>();
+    help_->onBringMainForward = [this] {
+        raise();
+        activateWindow();
+    };
+    applyHelpColours();
     commands_ = std::make_unique<TCommandRegistry>(*this);
     createMenus();
     createToolBars();
@@ -89,6 +96,7 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
 
 TAsmCodeEditMainForm::~TAsmCodeEditMainForm()
 {
+    help_.reset();
     editor_.reset(); // before the actions it reports to
 }
 
@@ -118,7 +126,11 @@ void TAsmCodeEditMainForm::createMenus()
     });
     viewHelp_ = viewMenu_->addAction(utf8(mwtext::kViewHelp));
     viewHelp_->setObjectName("Syntaxhilfefenster1");
-    viewHelp_->setEnabled(false); // the syntax help window comes with a later version
+    viewHelp_->setCheckable(true);
+    connect(viewHelp_, &QAction::triggered, this, [this] {
+        showHelpWindow();
+        updateViewMenu();
+    });
     viewMenu_->addSeparator();
     for (int i = 0; i < kToolBarCount; ++i) {
         viewToolBars_[i] = viewMenu_->addAction(utf8(mwtext::kViewToolBars[i]));
@@ -252,6 +264,7 @@ void TAsmCodeEditMainForm::updateViewMenu()
         viewToolBars_[i]->setChecked(!toolBars_[i]->isHidden());
     viewEditor_->setEnabled(editor_->TabCount() > 0);
     viewEditor_->setChecked(editor_->isVisible());
+    viewHelp_->setChecked(help_->isVisible());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -263,7 +276,8 @@ void TAsmCodeEditMainForm::UpdateActionStates()
     for (const TCommandRow& row : TCommandRegistry::Rows()) {
         if (row.enable == TEnable::EditorWindow)
             continue;
-        bool enabled = row.enable == TEnable::Always || (row.enable == TEnable::EditorFile && editorFile);
+        bool enabled = row.enable == TEnable::Always || (row.enable == TEnable::EditorFile && editorFile) ||
+                       (row.enable == TEnable::EditorShown && editor_->isVisible());
         if (enabled && row.condition)
             enabled = row.condition(*this);
         if (row.duringRun == TDuringRun::Refused && AssemblyRunning())
@@ -292,25 +306,6 @@ void TAsmCodeEditMainForm::showEditor()
         bringEditorForward();
     else
         ArrangeEditorWindow();
-}
-
-// The editor directly below the bar, with its left edge and width.
-void TAsmCodeEditMainForm::ArrangeEditorWindow()
-{
-    const QRect bar = frameGeometry();
-    const QSize frame = editor_->frameGeometry().size() - editor_->size(); // what the desktop draws around it
-    int height = editor_->isVisible() ? editor_->height() : settings_.EditHeight;
-    if (MaximizedLayout && screen())
-        height = screen()->availableGeometry().bottom() - bar.bottom() - frame.height();
-    editor_->move(bar.left(), bar.bottom() + 1);
-    editor_->resize(bar.width() - frame.width(), std::max(height, 200));
-    editor_->show();
-    bringEditorForward();
-    UpdateActionStates();
-    // A window shown for the first time has no frame yet; the desktop adds it a moment later, and
-    // the maximised layout must then take it into account to end at the screen's bottom.
-    if (frame.isNull() && MaximizedLayout)
-        QTimer::singleShot(200, this, [this] { followBar(); });
 }
 
 // Docked, visible bars in their fixed order, each starting a new row when it would end beyond the
@@ -470,7 +465,7 @@ void TAsmCodeEditMainForm::followBar()
             editor_->resize(editor_->width(), free);
     }
     if (MaximizedLayout || restorePending_)
-        ArrangeEditorWindow();
+        ArrangeEditorWindow(help_->isVisible());
 }
 
 void TAsmCodeEditMainForm::moveEvent(QMoveEvent* event)

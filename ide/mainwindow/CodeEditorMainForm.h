@@ -23,6 +23,7 @@ class TCodeEditForm;
 class TFindAddressDialog;
 class TProjektForm;
 class TSearchPathDialog;
+class TSyntaxHelpForm;
 class TGlobalOptions;
 class THostApplication;
 
@@ -56,6 +57,8 @@ public:
     // --- start-up, command line and paths
     // Reopens the last project and file (without command-line arguments).
     void ReopenOnStart();
+    // The help window as it was when the program ended last.
+    void RestoreHelpWindow();
     enum class TBatch { None, Assemble, Run, Print };
     // Applies a command line as the first instance does: paths open, /A /R /P choose the batch mode
     // (the last switch wins), other "/" arguments are ignored; relative paths are taken against
@@ -67,7 +70,11 @@ public:
     bool TakeHandOver(const QStringList& arguments, const QString& workingFolder);
     // Opens a file in the editor or loads a project (".APJ"); nothing for a missing file.
     void OpenPath(const QString& path);
+    // The editor below the bar; with the help window (when the setting AutoUpdate asks for it, or
+    // withHelp), the help window at the left below the bar and the editor beside it.
     void ArrangeEditorWindow();
+    void ArrangeEditorWindow(bool withHelp);
+    TSyntaxHelpForm* HelpWindow() const { return help_.get(); }
     void UpdateActionStates();
     void LayoutToolBars();
     void UpdateCaption();
@@ -124,6 +131,10 @@ private:
     void updateViewMenu();
     void bringEditorForward();
     void showEditor();
+    // The help window, arranged beside the editor first when it is hidden.
+    void showHelpWindow();
+    void applyHelpColours();
+    void helpTopic(const QString& name);
     void notAvailable(const char* caption);
     void altKeyFromEditor(int key);
     void openDropped(const QString& path);
@@ -167,6 +178,8 @@ private:
     void assembleCommand(bool checkOnly, bool start);
     void ActionOptionsEPROMEmulatorExecute();
     void ActionHelpInfoExecute();
+    void ActionHelpReferenceExecute();
+    void ActionHelpProcessorRefExecute();
 
     TGlobalOptions& settings_;
     THostApplication* app_;
@@ -177,6 +190,7 @@ private:
     };
     std::vector<THandOver> waitingHandOvers_; // handed over during a run
     std::unique_ptr<TCodeEditForm> editor_;
+    std::unique_ptr<TSyntaxHelpForm> help_;
     std::unique_ptr<TProject> project_;
     std::unique_ptr<TCommandRegistry> commands_;
     QToolBar* toolBars_[kToolBarCount] = {};

@@ -39,6 +39,7 @@ inline constexpr int kToolBarCount = 5;
 enum class TEnable {
     Always,
     EditorFile,      // the editor window is shown with a current file
+    EditorShown,     // the editor window is shown
     NotYetAvailable, // comes with a later version: shown, never enabled
     EditorWindow,    // the editor window sets it from its own state
 };

@@ -11,6 +11,7 @@
 #include "Backups.h"
 #include "CodeEditorForm.h"
 #include "CodeEditorMainForm.h"
+#include "SyntaxHelpForm.h"
 #include "GlobalOptionsUnit.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
@@ -475,6 +476,10 @@ void TAsmCodeEditMainForm::closeEvent(QCloseEvent* event)
     settings_.ToolBarFind = !toolBars_[2]->isHidden();
     settings_.ToolBarAssembler = !toolBars_[3]->isHidden();
     settings_.ToolBarHelp = !toolBars_[4]->isHidden();
+    settings_.HelpVisible = help_->isVisible();
+    if (help_->isVisible())
+        settings_.HelpWidth = help_->frameGeometry().width();
+    help_->hide();
     editor_->hide();
     event->accept();
 }

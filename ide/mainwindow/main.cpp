@@ -94,6 +94,7 @@ int main(int argc, char** argv)
             mainForm.show();
         mainForm.LayoutToolBars();
         waitUntilShown(mainForm);
+        mainForm.RestoreHelpWindow();
         bool done = false;
         if (arguments.isEmpty())
             mainForm.ReopenOnStart();

@@ -83,6 +83,7 @@ const TIntKey kIntKeys[] = {
     {"Print", "ColumnSpace", &TLocalOptions::ColumnSpace},
     {"Help", "FontSize", &TLocalOptions::HelpFontSize},
     {"Help", "UpdateIdleTime", &TLocalOptions::UpdateIdleTime},
+    {"Help", "Width", &TLocalOptions::HelpWidth},
 };
 
 const TBoolKey kBoolKeys[] = {
@@ -108,6 +109,7 @@ const TBoolKey kBoolKeys[] = {
     {"Print", "ColumnLine", &TLocalOptions::ColumnLine},
     {"Print", "Landscape", &TLocalOptions::Landscape},
     {"Help", "AutoUpdate", &TLocalOptions::AutoUpdate},
+    {"Help", "Visible", &TLocalOptions::HelpVisible},
     {"ToolBars", "ToolBarFile", &TLocalOptions::ToolBarFile},
     {"ToolBars", "ToolBarEdit", &TLocalOptions::ToolBarEdit},
     {"ToolBars", "ToolBarFind", &TLocalOptions::ToolBarFind},

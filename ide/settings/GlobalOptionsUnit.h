@@ -146,6 +146,9 @@ public:
     int HelpFontSize = 10;
     bool AutoUpdate = false;
     int UpdateIdleTime = 15;
+    // The syntax help window: shown when the program ended, and its width beside the editor.
+    bool HelpVisible = false;
+    int HelpWidth = 300;
     // [ToolBars]
     bool ToolBarFile = true, ToolBarEdit = true, ToolBarFind = true, ToolBarAssembler = true, ToolBarHelp = true;
 

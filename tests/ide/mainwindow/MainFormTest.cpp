@@ -19,6 +19,7 @@
 #include "EditorPaintBox.h"
 #include "GlobalOptionsUnit.h"
 #include "MessageHelpers.h"
+#include "SyntaxHelpForm.h"
 
 namespace {
 
@@ -851,4 +852,60 @@ TEST_F(MainForm, TheMaximisedLayoutFillsTheScreenBelowTheBar)
     EXPECT_LT(editor().frameGeometry().bottom(), screen.bottom() - 40); // 50 free below, less the frame
     form->close();
     EXPECT_FALSE(settings->Maximized);
+}
+
+TEST_F(MainForm, TheHelpWindowSitsAtTheLeftBelowTheBarWithTheEditorBesideIt)
+{
+    form->resize(800, form->height());
+    form->OpenPath(file("a.asm"));
+    TSyntaxHelpForm& help = *form->HelpWindow();
+    TStringList topics;
+    topics.add("CONTENTS=Inhalt");
+    topics.add("ASM_CONTENTS=Prozessor");
+    help.SetTopics(topics);
+    EXPECT_FALSE(help.isVisible());
+
+    form->Action("ActionHelpReference")->trigger(); // arranged, since it was hidden
+    ASSERT_TRUE(help.isVisible());
+    EXPECT_EQ(help.CurrentTopic(), "CONTENTS");
+    const QRect bar = form->frameGeometry();
+    // 300 wide, unless the window's frame and its least width need more
+    const int helpWidth = std::max(300, help.minimumWidth() + help.frameGeometry().width() - help.width());
+    EXPECT_EQ(help.frameGeometry().topLeft(), QPoint(bar.left(), bar.bottom() + 1));
+    EXPECT_EQ(help.frameGeometry().width(), helpWidth);
+    EXPECT_EQ(editor().frameGeometry().topLeft(), QPoint(bar.left() + helpWidth, bar.bottom() + 1));
+    EXPECT_EQ(editor().frameGeometry().right(), bar.right());
+    EXPECT_EQ(help.frameGeometry().height(), editor().frameGeometry().height());
+    form->Action("ActionHelpProcessorRef")->trigger();
+    EXPECT_EQ(help.CurrentTopic(), "ASM_CONTENTS");
+    emit menu(3)->aboutToShow(); // Ansicht: the help window's item is checked
+    EXPECT_TRUE(menu(3)->actions()[1]->isChecked());
+
+    // A narrow bar leaves the editor 300 wide, ending at the bar's right edge.
+    help.hide();
+    form->resize(500, form->height());
+    menu(3)->actions()[1]->trigger(); // S&yntaxhilfe-Fenster arranges the hidden window
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(editor().frameGeometry().width(), 300);
+    EXPECT_EQ(editor().frameGeometry().right(), form->frameGeometry().right());
+
+    // Shown and its width are kept for the next start.
+    help.resize(help.width() + 40, help.height());
+    const int width = help.frameGeometry().width();
+    form->close();
+    EXPECT_TRUE(settings->HelpVisible);
+    EXPECT_EQ(settings->HelpWidth, width);
+    EXPECT_FALSE(help.isVisible());
+    form->RestoreHelpWindow();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.frameGeometry().width(), width);
+}
+
+TEST_F(MainForm, WithAutoUpdateTheEditorIsArrangedBesideTheHelpWindow)
+{
+    settings->AutoUpdate = true;
+    form->resize(800, form->height());
+    form->OpenPath(file("a.asm")); // the hidden editor is arranged
+    EXPECT_TRUE(form->HelpWindow()->isVisible());
+    EXPECT_EQ(editor().frameGeometry().left(), form->HelpWindow()->frameGeometry().right() + 1);
 }

@@ -1,0 +1,95 @@
+// The syntax help window from the main window: its place beside the editor, its colours and the
+// help commands.
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "CodeEditorForm.h"
+#include "CodeEditorMainForm.h"
+#include "EditFontList.h"
+#include "GlobalOptionsUnit.h"
+#include "HiliteClasses.h"
+#include "SyntaxHelpForm.h"
+
+namespace {
+constexpr int kEditorMinimumWidth = 300; // beside the help window
+} // namespace
+
+void TAsmCodeEditMainForm::applyHelpColours()
+{
+    help_->SetColours(colorFromSetting(settings_.TextColor(hilite::kHelpText)),
+                      colorFromSetting(settings_.BackgroundColor(hilite::kHelpText)),
+                      colorFromSetting(settings_.TextColor(hilite::kHelpLink)), settings_.HelpFontSize);
+}
+
+void TAsmCodeEditMainForm::ArrangeEditorWindow() { ArrangeEditorWindow(settings_.AutoUpdate); }
+
+// The editor directly below the bar with its left edge and width; with the help window, the help
+// window at the bar's left edge below it and the editor beside it (at least 300 wide, then ending at
+// the bar's right edge), both as high as the editor.
+void TAsmCodeEditMainForm::ArrangeEditorWindow(bool withHelp)
+{
+    const QRect bar = frameGeometry();
+    const QSize frame = editor_->frameGeometry().size() - editor_->size(); // what the desktop draws around it
+    int height = editor_->isVisible() ? editor_->height() : settings_.EditHeight;
+    if (MaximizedLayout && screen())
+        height = screen()->availableGeometry().bottom() - bar.bottom() - frame.height();
+    height = std::max(height, 200);
+    int left = bar.left(), width = bar.width();
+    // The help window as wide as the setting (and its least width allow) and as high as the
+    // editor, frames included; the width it took.
+    const auto placeHelp = [&] {
+        const QSize helpFrame = help_->frameGeometry().size() - help_->size();
+        help_->move(bar.left(), bar.bottom() + 1);
+        help_->resize(std::max(settings_.HelpWidth - helpFrame.width(), help_->minimumWidth()),
+                      height + frame.height() - helpFrame.height());
+        return help_->frameGeometry().width();
+    };
+    int helpWidth = 0;
+    if (withHelp) {
+        helpWidth = placeHelp();
+        left = bar.left() + helpWidth;
+        width = bar.width() - helpWidth;
+        if (width <= kEditorMinimumWidth) {
+            width = kEditorMinimumWidth;
+            left = bar.right() + 1 - width;
+        }
+    }
+    editor_->move(left, bar.bottom() + 1);
+    editor_->resize(width - frame.width(), height);
+    editor_->show();
+    if (withHelp && !help_->isVisible()) {
+        help_->show();
+        if (placeHelp() != helpWidth) // again with the frame the window has now
+            ArrangeEditorWindow(true);
+    }
+    bringEditorForward();
+    UpdateActionStates();
+    // A window shown for the first time has no frame yet; the desktop adds it a moment later, and
+    // the maximised layout must then take it into account to end at the screen's bottom.
+    if (frame.isNull() && MaximizedLayout)
+        QTimer::singleShot(200, this, [this] { followBar(); });
+}
+
+void TAsmCodeEditMainForm::showHelpWindow()
+{
+    if (help_->isVisible())
+        help_->raise();
+    else
+        ArrangeEditorWindow(true);
+}
+
+void TAsmCodeEditMainForm::RestoreHelpWindow()
+{
+    if (settings_.HelpVisible)
+        showHelpWindow();
+}
+
+void TAsmCodeEditMainForm::helpTopic(const QString& name)
+{
+    showHelpWindow();
+    help_->ShowTopic(name);
+}
+
+void TAsmCodeEditMainForm::ActionHelpReferenceExecute() { helpTopic("CONTENTS"); }
+void TAsmCodeEditMainForm::ActionHelpProcessorRefExecute() { helpTopic("ASM_CONTENTS"); }
