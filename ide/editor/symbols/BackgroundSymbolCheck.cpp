@@ -1,6 +1,9 @@
 // The background symbol check's thread.
 #include "BackgroundSymbolCheck.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace {
 
 std::vector<std::string> asmFilesOf(const std::vector<std::string>& files)
@@ -28,6 +31,10 @@ bool TBackgroundSymbolCheck::IsAsmFile(const std::string& name)
 TBackgroundSymbolCheck::TBackgroundSymbolCheck(const std::vector<std::string>& files, TFileStep step)
     : files_(asmFilesOf(files)), step_(step), thread_([this] { execute(); })
 {
+    // Below the user-interface thread: the batch class is mildly disfavoured by the scheduler (and
+    // needs no privilege). Where it is refused, the thread keeps the normal class.
+    const sched_param normal{};
+    pthread_setschedparam(thread_.native_handle(), SCHED_BATCH, &normal);
 }
 
 TBackgroundSymbolCheck::~TBackgroundSymbolCheck()

@@ -17,7 +17,8 @@ public:
     // How the thread reads one file into the engine (tests put a slower step in its place).
     using TFileStep = void (*)(const std::string& file);
 
-    // Starts the thread at once on the ".ASM" files (letter case ignored) of the list, in order.
+    // Starts the thread at once, below normal priority, on the ".ASM" files (letter case ignored)
+    // of the list, in order.
     explicit TBackgroundSymbolCheck(const std::vector<std::string>& files, TFileStep step);
     // Stops and joins a thread that is still running.
     ~TBackgroundSymbolCheck();
