@@ -67,8 +67,9 @@ struct TSamples {
         std::vector<double> s = ms;
         std::sort(s.begin(), s.end());
         const auto at = [&](double q) { return s[std::min(s.size() - 1, static_cast<std::size_t>(q * static_cast<double>(s.size())))]; };
-        std::printf("  %-34s n=%5zu  median %6.2f ms  p99 %6.2f ms  max %6.2f ms\n", name, s.size(), at(0.5), at(0.99),
-                    s.back());
+        const auto over = std::count_if(s.begin(), s.end(), [](double v) { return v > 20.0; });
+        std::printf("  %-34s n=%5zu  median %6.2f ms  p99 %6.2f ms  max %6.2f ms  over 20 ms: %td\n", name, s.size(),
+                    at(0.5), at(0.99), s.back(), over);
     }
 };
 
