@@ -177,6 +177,21 @@ TEST_F(SymbolServices, SwitchingTheCheckOffDiscardsTheTableAndOnRebuildsItFromBu
     EXPECT_FALSE(known("TEXT"));
 }
 
+TEST_F(SymbolServices, SavingAMemberUnderANewNameRebuildsTheTable)
+{
+    member("lib.asm", "DISK: NOP\r\n");
+    TEditDataEntry& e = openMember("MINE: NOP\r\n");
+    const QString other = QString::fromStdString(dir.file("other.asm"));
+    PARSER_SYMBOLTRACK("STALE: NOP", "");
+    form->SaveNamed(e.FilePath, other); // other.asm is no member: the table is rebuilt from the project
+    EXPECT_FALSE(known("STALE"));
+    EXPECT_TRUE(known("DISK"));
+    EXPECT_TRUE(known("MINE")); // prog.asm, from its file now that no tab holds it
+    PARSER_SYMBOLTRACK("STALE: NOP", "");
+    form->SaveNamed(other, QString::fromStdString(dir.file("third.asm"))); // no member before: no rebuild
+    EXPECT_TRUE(known("STALE"));
+}
+
 TEST_F(SymbolServices, AProjectChangeOrARestartStopsTheRunningCheckOnce)
 {
     member("lib.asm", "DISK: NOP\r\n");
