@@ -33,11 +33,13 @@ test-sanitize: deps
 	@cmake --build $(ASAN_BUILD)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
 
-# The editor's two threads against the engine, under ThreadSanitizer.
+# The editor's two threads against the engine, and the editor's background symbol check, under
+# ThreadSanitizer.
 test-thread: deps
 	@$(CONFIGURE) -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBIL_TSAN=ON >/dev/null
-	@cmake --build $(TSAN_BUILD) --target engine_api_tests
+	@cmake --build $(TSAN_BUILD) --target engine_api_tests ide_symbolcheck_tests
 	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/engine_api_tests --gtest_filter='ThreadedEditorServices.*'
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/ide_symbolcheck_tests
 
 fuzz: deps
 	@$(CONFIGURE) -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

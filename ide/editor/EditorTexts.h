@@ -41,4 +41,8 @@ inline constexpr const char* kStatusPosition = "Position";
 inline constexpr const char* kStatusModified = "Änderungsstatus";
 inline constexpr const char* kStatusMode = "Eingabemodus";
 inline constexpr const char* kMessageList = "Assembler-Meldungen";
+// Symbol completion (Ctrl+Space).
+inline constexpr const char* kCompletionHint = "Wählen Sie ein Symbol/Label aus oder drücken Sie ESC";
+inline constexpr const char* kCompletionWindow = "Symbolauswahl";
+inline constexpr const char* kCompletionList = "Passende Symbole";
 } // namespace edtext

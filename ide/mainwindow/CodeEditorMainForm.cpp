@@ -190,6 +190,7 @@ void TAsmCodeEditMainForm::connectEditor()
         UpdateActionStates();
     };
     editor_->projectContains = [this](const QString& path) { return project_->Contains(path); };
+    editor_->projectFiles = [this] { return projectFiles(); };
     editor_->chooseFileToOpen = [this](const QString& preset) {
         return QFileDialog::getOpenFileName(editor_.get(), utf8(mwtext::kOpenTitle), preset, utf8(mwtext::kOpenFilter));
     };

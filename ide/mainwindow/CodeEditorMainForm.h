@@ -169,7 +169,8 @@ private:
     void openProject(const QString& path);
     bool openFile(const QString& path);
     void openInEditor(const QString& path);
-    void trackSymbolsOf(const QString& path);
+    // The paths of the project's files, in project order.
+    QStringList projectFiles() const;
     bool exitQuery();
     void showFileError(const QString& caption, const QString& message);
     TProjektForm& projectDialog();

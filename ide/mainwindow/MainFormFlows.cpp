@@ -132,7 +132,7 @@ bool TAsmCodeEditMainForm::CloseProject()
             return false;
     }
     if (settings_.SymbolCheck)
-        PARSER_SYMBOLTRACKCLEAR();
+        editor_->ClearSymbolTracking();
     project_ = std::make_unique<TProject>(settings_);
     editor_->ProjectChanged();
     UpdateCaption();
@@ -199,30 +199,19 @@ void TAsmCodeEditMainForm::OpenProjectFiles()
     UpdateActionStates();
 }
 
-// The symbols of a file for the engine's tracking: from the editor's lines when it is open (they
-// may be newer than the file), else from the file.
-void TAsmCodeEditMainForm::trackSymbolsOf(const QString& path)
-{
-    if (const TEditDataEntry* entry = editor_->LinesOfFile(path)) {
-        TStringList lines;
-        for (int i = 0; i < entry->LineCount(); ++i)
-            lines.add(entry->Line(i));
-        PARSER_SYMBOLTRACKADD(lines);
-    }
-    else if (QFileInfo(path).isFile())
-        PARSER_SYMBOLTRACKADDFILE(path.toStdString());
-}
-
-// The symbol check runs in the foreground until the background check arrives: the project's files
-// are read into the engine's tracking here.
+// The editor's background check reads the project's files into the engine's tracking.
 void TAsmCodeEditMainForm::RestartSymbolCheck()
 {
-    if (!settings_.SymbolCheck)
-        return;
-    const TWaitCursor wait;
-    PARSER_SYMBOLTRACKCLEAR();
+    if (settings_.SymbolCheck)
+        editor_->StartSymbolCheck(projectFiles());
+}
+
+QStringList TAsmCodeEditMainForm::projectFiles() const
+{
+    QStringList files;
     for (int i = 0; i < project_->Count(); ++i)
-        trackSymbolsOf(project_->FileName(i));
+        files.append(project_->FileName(i));
+    return files;
 }
 
 void TAsmCodeEditMainForm::ActionFileNewProjectExecute() { CloseProject(); }
@@ -287,17 +276,19 @@ void TAsmCodeEditMainForm::ActionProjectFileManagementExecute()
     if (!dialog.LastAddFolder().isEmpty())
         settings_.FileOpenPath = dialog.LastAddFolder();
     const TProject& edited = dialog.Project();
+    // New members are added once the background check has ended; a member gone stops it and
+    // refills the table.
     if (settings_.SymbolCheck) {
         const TWaitCursor wait;
         bool removed = false;
         for (int i = 0; i < project_->Count(); ++i)
             removed = removed || (isAsm(project_->FileName(i)) && !edited.Contains(project_->FileName(i)));
         if (removed)
-            PARSER_SYMBOLTRACKCLEAR();
+            editor_->ClearSymbolTracking();
         for (int i = 0; i < edited.Count(); ++i) {
             const QString path = edited.FileName(i);
             if (isAsm(path) && (removed || !project_->Contains(path)))
-                trackSymbolsOf(path);
+                editor_->AddSymbolsOf(path);
         }
     }
     project_->Assign(edited);
@@ -319,7 +310,7 @@ void TAsmCodeEditMainForm::ActionProjectAddFileExecute()
     project_->Add(name);
     project_->Modified = true;
     if (settings_.SymbolCheck)
-        trackSymbolsOf(name);
+        editor_->AddSymbolsOf(name);
     editor_->ProjectChanged();
 }
 

@@ -101,6 +101,10 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     };
     PaintBox1->hintAt = [this](int x, int y) { return SymbolHintAt(x, y); };
     PaintBox1->onPainted = [this] { ResetIdleTicks(); };
+    PaintBox1->symbolCheckRunning = [this] { return SymbolTracking.Running(); };
+    PaintBox1->onCompleteSymbol = [this] { CompleteSymbol(); };
+    PaintBox1->onFocusLost = [this] { helpIdleTicks_ = settings_.UpdateIdleTime + 1; };
+    SymbolTracking.onFinished = [this] { SymbolCheckFinished(); };
     grid->addWidget(PaintBox1, 0, 0);
     grid->addWidget(ScrollBar2, 0, 1);
     grid->addWidget(ScrollBar1, 1, 0);
@@ -150,9 +154,15 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     resize(600, settings_.EditHeight);
 }
 
-// The child widgets outlive this window's part while QWidget's destructor runs (the text area then
-// loses the focus); from here on the text area asks the window nothing.
-TCodeEditForm::~TCodeEditForm() { PaintBox1->Detach(); }
+// A running background check is stopped while everything it reports to is still there. The child
+// widgets outlive this window's part while QWidget's destructor runs (the text area then loses the
+// focus); from here on the text area asks the window nothing.
+TCodeEditForm::~TCodeEditForm()
+{
+    SymbolTracking.onFinished = nullptr;
+    SymbolTracking.Stop();
+    PaintBox1->Detach();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Tabs
@@ -244,13 +254,13 @@ bool TCodeEditForm::CurrentModified() const
     return e && e->Document.Modified();
 }
 
+// Symbol marks and the colouring's settings follow project membership.
 void TCodeEditForm::ProjectChanged()
 {
     for (const auto& e : entries_)
         e->InProject = projectContains && projectContains(e->FilePath);
-    if (isVisible() && Current()) {
-        PaintBox1->RepaintAll(); // symbol marks follow project membership
-    }
+    ApplySettings();
+    ActivateTab();
 }
 
 void TCodeEditForm::CloseNamed(const QString& name)
@@ -326,7 +336,7 @@ void TCodeEditForm::OpenFile(const QString& name, bool isAssembler, TReloadMode 
     entry->Document.SetModified(false);
     entry->IsAssembler = isAssembler;
     // Reloads from now on are told to the symbol check; the first load is not.
-    entry->TrackSymbols([this, e = entry.get()] { return e->InProject && settings_.SymbolCheck; });
+    entry->TrackSymbols(SymbolTracking, [this, e = entry.get()] { return e->InProject && settings_.SymbolCheck; });
     const QString title = entry->ShortName();
     entries_.push_back(std::move(entry));
     {
@@ -361,12 +371,15 @@ void TCodeEditForm::SaveNamed(const QString& oldName, const QString& newName)
         throw EEditorFileError(utf8(edtext::kWriteFailed).arg(ShortenPath(newName, 50), error));
     // The tab takes the new name only once the file is written under it.
     if (newName != e.FilePath) {
+        const bool wasInProject = e.InProject;
         e.InProject = projectContains && projectContains(newName);
         e.IsAssembler = hasAsmExtension(newName);
         e.FilePath = newName;
         TabControl1->setTabText(index, e.ShortName());
         if (index == CurrentIndex())
             setWindowTitle(e.FilePath);
+        if (settings_.SymbolCheck && wasInProject)
+            RebuildSymbolTracking();
     }
     e.MinutesSinceSave = 0;
     e.Document.SetModified(false);
@@ -540,6 +553,8 @@ void TCodeEditForm::ApplySettings()
 {
     if (const TEditDataEntry* e = Current(); e && e->IsAssembler)
         prepareColouring();
+    if (settings_.SymbolCheck)
+        RebuildSymbolTracking();
     PaintBox1->ApplySettings();
     if (isVisible()) {
         PaintBox1->RepaintAll();
@@ -548,11 +563,13 @@ void TCodeEditForm::ApplySettings()
 }
 
 // The colouring of the engine for the current assembler file, with the global assembler settings
-// (the project's, for project files, come with the projects).
+// (the project's, for project files, come with the projects); the syntax help's topics follow.
 void TCodeEditForm::prepareColouring()
 {
     PARSER_PREPARESYNTAXHILITE(settings_.ParserOptions.toStdString(), std::string(), settings_.DLLName.toStdString(),
                                settings_.ASMOptions.toStdString(), app_);
+    if (onAssemblerFileCurrent)
+        onAssemblerFileCurrent();
 }
 
 void TCodeEditForm::Panel1Resize()
@@ -581,7 +598,11 @@ void TCodeEditForm::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-void TCodeEditForm::ResetIdleTicks() { idleTicks_ = 0; }
+void TCodeEditForm::ResetIdleTicks()
+{
+    idleTicks_ = 0;
+    helpIdleTicks_ = 0;
+}
 
 void TCodeEditForm::dragEnterEvent(QDragEnterEvent* event)
 {
@@ -607,8 +628,12 @@ void TCodeEditForm::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
 }
 
+// Every 100 ms: the end of a background check is handled here, in this thread; the idle counts of
+// the symbol marks and of the syntax help go on.
 void TCodeEditForm::RedrawTimerTimer()
 {
+    SymbolTracking.Poll();
+    helpIdleTick();
     const int limit = settings_.RedrawIdleTime;
     if (idleTicks_ > limit)
         return;
@@ -616,7 +641,9 @@ void TCodeEditForm::RedrawTimerTimer()
         return;
     const TEditDataEntry* e = Current();
     if (isVisible() && e && e->InProject) {
+        const int helpTicks = helpIdleTicks_; // this repaint is no change for the syntax help to follow
         PaintBox1->RepaintAll();
+        helpIdleTicks_ = helpTicks;
     }
     idleTicks_ = limit + 1; // once per idle period
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include "EditorMessages.h"
 #include "RunMessage.h"
 #include "SymbolTable.h"
+#include "SymbolTracking.h"
 
 class QAction;
 class QFrame;
@@ -57,6 +59,14 @@ public:
     std::function<void(const QString& path)> onOpenPath;
     // Alt in the text: 0 for Alt pressed and released alone, else the key pressed with Alt.
     std::function<void(int key)> onAltKey;
+    // The paths of the open project's files, in project order.
+    std::function<QStringList()> projectFiles;
+    // The syntax help window: show a topic, whether it is visible.
+    std::function<void(const QString& topic)> onShowHelpTopic;
+    std::function<bool()> helpWindowVisible;
+    // An assembler file became the current file, the engine's colouring is prepared for it (the
+    // syntax help's topics follow).
+    std::function<void()> onAssemblerFileCurrent;
 
     // --- tabs and files
     int TabCount() const { return static_cast<int>(entries_.size()); }
@@ -135,6 +145,32 @@ public:
     void FindSymbolAtCursor();
     bool MessagesVisible() const;
 
+    // --- the engine's symbol tracking (only with the setting SymbolCheck on; the callers ask)
+    // Stops a running background check, resets the engine's table and starts a check of the files.
+    void StartSymbolCheck(const QStringList& projectFiles);
+    // Stops a running check: the files it has not begun are left out; its end is handled at once.
+    void StopSymbolCheck();
+    // Waits until a running check has read all its files and handles its end.
+    void WaitForSymbolCheck();
+    bool SymbolCheckRunning() const { return SymbolTracking.Running(); }
+    // Stops a running check and resets the engine's table (a project closed, the setting off).
+    void ClearSymbolTracking();
+    // Under the wait cursor: stops a running check, resets the table, and adds every ".ASM" file of
+    // the project (AddSymbolsOf).
+    void RebuildSymbolTracking();
+    // Adds a file's symbols to the table, after waiting for a running check: from its lines when it
+    // is open here (they may be newer than the file), else from the file.
+    void AddSymbolsOf(const QString& path);
+    // Ctrl+Space: completes the symbol at the caret (an assembler file of the project, no check
+    // running), asking with a list when more than one symbol fits.
+    void CompleteSymbol();
+
+    // --- the syntax help
+    // The topic of the word at the caret, "CONTENTS" without one.
+    void ShowSyntaxHelp();
+    // The topic of the caret line, when it has one (assembler files).
+    void UpdateSyntaxHelp();
+
     // --- settings and layout
     void ApplySettings();
     const TLocalOptions& Settings() const { return settings_; }
@@ -149,7 +185,7 @@ public:
     void AutosaveTimerTimer();
     const QString& UndoCaption() const { return undoCaption_; }
     bool UndoEnabled() const { return undoEnabled_; }
-    // Painting restarts the idle count of the redraw timer.
+    // Painting restarts the idle counts of the redraw timer.
     void ResetIdleTicks();
 
     QTabBar* TabControl1;
@@ -163,12 +199,14 @@ public:
     TMessageModel Messages;
     TMessageList* ListBox1;
     TSymbolTable SymbolTable;
+    // Line changes of project files, the background check and its queue.
+    TSymbolTracking SymbolTracking;
     // The window's commands, given by the main window; their states follow this window.
     QAction* ShowErrors1 = nullptr;
     QAction* HideErrors1 = nullptr;
     QAction* ClearMarkers1 = nullptr;
     QAction* FindSymbol1 = nullptr;
-    QTimer* RedrawTimer;     // idle repaint
+    QTimer* RedrawTimer;     // idle repaint, syntax help update, end of the background check
     QTimer* AutosaveTimer;   // one minute
 
 protected:
@@ -189,6 +227,11 @@ private:
     // The word of identifier characters around a column of a line ("" when the column is outside).
     QString wordAt(const std::string& text, int col) const;
     void prepareColouring();
+    // The background check ended: its queue went to the engine; the symbol marks appear.
+    void SymbolCheckFinished();
+    // The topic of the caret line for the syntax help window; empty when there is none.
+    QString caretLineTopic() const;
+    void helpIdleTick();
     std::unique_ptr<TEditDataEntry> newEntry();
     void loadInto(TEditDataEntry& entry, const QString& name);
     void setStatus(int panel, const QString& text);
@@ -204,6 +247,7 @@ private:
     std::vector<std::unique_ptr<TEditDataEntry>> entries_;
     int unnamedCount_ = 0;
     int idleTicks_ = 0;
+    int helpIdleTicks_ = 0;
     QString undoCaption_;
     bool undoEnabled_ = false;
 };

@@ -9,9 +9,9 @@ TEditDataEntry::TEditDataEntry(TUndoStack::TUndoLimit limit) : Undo(Document, st
 
 TEditDataEntry::~TEditDataEntry() = default;
 
-void TEditDataEntry::TrackSymbols(std::function<bool()> enabled)
+void TEditDataEntry::TrackSymbols(TSymbolTracking& tracking, std::function<bool()> enabled)
 {
-    tracker_ = std::make_unique<TSymbolTracker>(Document, std::move(enabled));
+    tracker_ = std::make_unique<TSymbolTracker>(Document, tracking, std::move(enabled));
 }
 
 bool TEditDataEntry::DeleteRange(int sl, int sc, int el, int ec, TUndoKind kind)

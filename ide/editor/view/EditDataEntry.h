@@ -12,6 +12,7 @@
 #include "UndoManager.h"
 
 class TSymbolTracker;
+class TSymbolTracking;
 
 class TEditDataEntry {
 public:
@@ -51,8 +52,8 @@ public:
     void UndoLast();
     void RedoLast();
 
-    // Tells the engine's symbol check of every line change from now on (only while enabled() holds).
-    void TrackSymbols(std::function<bool()> enabled);
+    // Tells the symbol tracking of every line change from now on (only while enabled() holds).
+    void TrackSymbols(TSymbolTracking& tracking, std::function<bool()> enabled);
     // Keeps a listener of the document (which registered itself) for the tab's lifetime.
     void Attach(std::unique_ptr<TDocumentListener> listener) { attached_.push_back(std::move(listener)); }
 

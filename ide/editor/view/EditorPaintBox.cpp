@@ -64,6 +64,9 @@ void TEditorPaintBox::Detach()
     onAltKey = nullptr;
     hintAt = nullptr;
     onPainted = nullptr;
+    symbolCheckRunning = nullptr;
+    onCompleteSymbol = nullptr;
+    onFocusLost = nullptr;
 }
 
 void TEditorPaintBox::caretMoved()
@@ -124,7 +127,10 @@ void TEditorPaintBox::SetScrollRanges()
     lines_->setMaximum(entry_ ? std::max(entry_->LineCount() - 1, 0) : 0);
 }
 
-bool TEditorPaintBox::SymbolMarking() const { return entry_ && entry_->InProject && settings_.SymbolCheck; }
+bool TEditorPaintBox::SymbolMarking() const
+{
+    return entry_ && entry_->InProject && settings_.SymbolCheck && !(symbolCheckRunning && symbolCheckRunning());
+}
 
 void TEditorPaintBox::SetHighlight(int line, bool isError)
 {

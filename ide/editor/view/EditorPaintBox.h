@@ -45,6 +45,12 @@ public:
     std::function<QString(int x, int y)> hintAt;
     // Rows were painted (the window's idle repaint waits for a quiet moment).
     std::function<void()> onPainted;
+    // Whether the background symbol check runs (the engine's table is not asked for marks then).
+    std::function<bool()> symbolCheckRunning;
+    // Ctrl+Space: symbol completion.
+    std::function<void()> onCompleteSymbol;
+    // The text area lost the focus.
+    std::function<void()> onFocusLost;
 
     // --- the tab shown
     // Shows a tab (nullptr: none) with its scroll position, and follows its document.
@@ -59,7 +65,8 @@ public:
     int CharWidth() const { return charWidth_; }
     int GutterWidth() const { return gutterWidth_; }
     bool OverwriteMode() const { return overwriteMode_; }
-    // Unknown symbols are marked in a project file while SymbolCheck is on.
+    // Unknown symbols are marked in a project file while SymbolCheck is on and no background
+    // symbol check runs.
     bool SymbolMarking() const;
     // The line of a message shown in the error or warning line colour; -1 for none.
     int HighlightLine = -1;

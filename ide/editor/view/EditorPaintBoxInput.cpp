@@ -479,6 +479,12 @@ void TEditorPaintBox::keyPressEvent(QKeyEvent* event)
         ToggleOverwrite();
         return;
     }
+    // Ctrl+Space is taken here in every file, so that its blank is never typed.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::ControlModifier) {
+        if (onCompleteSymbol)
+            onCompleteSymbol();
+        return;
+    }
     KeyDown(event->key(), event->modifiers());
 }
 
@@ -510,6 +516,8 @@ void TEditorPaintBox::focusOutEvent(QFocusEvent* event)
     update(caret_);
     if (!detached_)
         UpdateCaret();
+    if (onFocusLost)
+        onFocusLost();
 }
 
 // Tab and Ctrl+Tab are editor keys, not focus moves.

@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <string>
 
-#include "ParserExports.h"
+#include "SymbolTracking.h"
 
-TSymbolTracker::TSymbolTracker(TEditDocument& document, std::function<bool()> enabled)
-    : document_(document), enabled_(std::move(enabled))
+TSymbolTracker::TSymbolTracker(TEditDocument& document, TSymbolTracking& tracking, std::function<bool()> enabled)
+    : document_(document), tracking_(tracking), enabled_(std::move(enabled))
 {
     document_.AddListener(this);
 }
@@ -22,19 +22,19 @@ TSymbolTracker::~TSymbolTracker()
 void TSymbolTracker::LineChanged(int line, const std::string& oldText)
 {
     if (enabled_())
-        PARSER_SYMBOLTRACK(document_.Line(line), oldText);
+        tracking_.TrackLineChange(document_.Line(line), oldText);
 }
 
 void TSymbolTracker::LineInserted(int line)
 {
     if (enabled_())
-        PARSER_SYMBOLTRACK(document_.Line(line), std::string());
+        tracking_.TrackLineChange(document_.Line(line), std::string());
 }
 
 void TSymbolTracker::LineDeleted(int, const std::string& oldText)
 {
     if (enabled_())
-        PARSER_SYMBOLTRACK(std::string(), oldText);
+        tracking_.TrackLineChange(std::string(), oldText);
 }
 
 void TSymbolTracker::AboutToReset()
@@ -44,7 +44,7 @@ void TSymbolTracker::AboutToReset()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (int i = 0; i < document_.LineCount(); ++i)
-        PARSER_SYMBOLTRACK(std::string(), document_.Line(i));
+        tracking_.TrackLineChange(std::string(), document_.Line(i));
 }
 
 void TSymbolTracker::Reset()
@@ -53,6 +53,6 @@ void TSymbolTracker::Reset()
         return;
     resetting_ = false;
     for (int i = 0; i < document_.LineCount(); ++i)
-        PARSER_SYMBOLTRACK(document_.Line(i), std::string());
+        tracking_.TrackLineChange(document_.Line(i), std::string());
     QApplication::restoreOverrideCursor();
 }

@@ -1,16 +1,19 @@
 // The engine's symbol check follows the text: every changed, inserted and deleted line of a
-// document is told to the engine (new text, old text), while enabled() holds (a project file with
-// the setting SymbolCheck on). A reload takes every old line out and every new one in, under the
-// wait cursor.
+// document goes to the editor's symbol tracking (new text, old text), while enabled() holds (a
+// project file with the setting SymbolCheck on); the tracking passes it to the engine or queues it
+// while the background check runs. A reload takes every old line out and every new one in, under
+// the wait cursor.
 #pragma once
 
 #include <functional>
 
 #include "EditDocument.h"
 
+class TSymbolTracking;
+
 class TSymbolTracker : public TDocumentListener {
 public:
-    TSymbolTracker(TEditDocument& document, std::function<bool()> enabled);
+    TSymbolTracker(TEditDocument& document, TSymbolTracking& tracking, std::function<bool()> enabled);
     ~TSymbolTracker() override;
     TSymbolTracker(const TSymbolTracker&) = delete;
     TSymbolTracker& operator=(const TSymbolTracker&) = delete;
@@ -23,6 +26,7 @@ public:
 
 private:
     TEditDocument& document_;
+    TSymbolTracking& tracking_;
     std::function<bool()> enabled_;
     bool resetting_ = false;
 };

@@ -19,6 +19,7 @@
 #include "EditorPaintBox.h"
 #include "GlobalOptionsUnit.h"
 #include "MessageHelpers.h"
+#include "ParserExports.h"
 #include "SyntaxHelpForm.h"
 
 namespace {
@@ -766,6 +767,30 @@ TEST_F(MainForm, ReopensTheLastProjectAndFileOnStart)
         editor().CloseCurrent();
     form->ReopenOnStart();
     EXPECT_TRUE(openFiles().isEmpty());
+}
+
+// With SymbolCheck on, opening a project starts the editor's background check on its files;
+// closing the project stops it and empties the engine's table.
+TEST_F(MainForm, OpeningAProjectChecksItsSymbolsInTheBackgroundAndClosingItClearsThem)
+{
+    file("a.asm", "AFIRST: NOP\r\n");
+    file("b.ASM", "BSECOND: NOP\r\n");
+    file("p.APJ", "\r\n\r\n\r\n\r\n0\r\n2\r\na.asm\r\nb.ASM\r\n0\r\n1\r\n0\r\n1\r\n");
+    settings->SymbolCheck = true;
+    settings->CompleteProjectOpen = false;
+    const auto known = [](const std::string& name) {
+        TStringList fits;
+        return PARSER_SYMBOLTRACKFILLFITS(name, fits) != 0;
+    };
+    form->OpenPath(q(dir.file("p.APJ")));
+    ASSERT_EQ(openFiles(), QStringList{"a.asm"});
+    editor().WaitForSymbolCheck();
+    EXPECT_TRUE(known("AFIRST"));
+    EXPECT_TRUE(known("BSECOND")); // from its file: it is not open
+    form->Action("ActionFileNewProject")->trigger();
+    EXPECT_FALSE(editor().SymbolCheckRunning());
+    EXPECT_FALSE(known("AFIRST"));
+    EXPECT_FALSE(known("BSECOND"));
 }
 
 TEST_F(MainForm, AddingTheCurrentFileToTheProject)
