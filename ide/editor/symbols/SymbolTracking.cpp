@@ -23,6 +23,12 @@ void TSymbolTracking::Start(const std::vector<std::string>& files)
 {
     Stop();
     PARSER_SYMBOLTRACKCLEAR();
+    StartAdding(files);
+}
+
+void TSymbolTracking::StartAdding(const std::vector<std::string>& files)
+{
+    Stop();
     check_ = std::make_unique<TBackgroundSymbolCheck>(files, FileStep);
 }
 

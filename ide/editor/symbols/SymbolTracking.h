@@ -33,6 +33,8 @@ public:
     void TrackLineChange(const std::string& newText, const std::string& oldText);
     // Stops a running check, resets the engine's table and starts a check of the files.
     void Start(const std::vector<std::string>& files);
+    // The same without resetting the table: the files' symbols join those it holds.
+    void StartAdding(const std::vector<std::string>& files);
     // Asks a running check to leave out the files it has not begun, and waits for its end.
     void Stop();
     // Waits until a running check has read all its files.

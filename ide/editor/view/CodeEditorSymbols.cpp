@@ -75,15 +75,27 @@ void TCodeEditForm::ClearSymbolTracking()
     PARSER_SYMBOLTRACKCLEAR();
 }
 
+// The table from the project's assembler files: the open ones from their lines at once, the others
+// read from disk by the background check, so that a large project does not hold the window.
 void TCodeEditForm::RebuildSymbolTracking()
 {
-    const TWaitCursor wait;
     ClearSymbolTracking();
     if (!projectFiles)
         return;
-    for (const QString& path : projectFiles())
-        if (path.endsWith(".ASM", Qt::CaseInsensitive))
+    std::vector<std::string> onDisk;
+    for (const QString& path : projectFiles()) {
+        if (!path.endsWith(".ASM", Qt::CaseInsensitive))
+            continue;
+        if (LinesOfFile(path))
             AddSymbolsOf(path);
+        else
+            onDisk.push_back(QFile::encodeName(path).toStdString());
+    }
+    if (onDisk.empty())
+        return;
+    SymbolTracking.StartAdding(onDisk);
+    if (const TEditDataEntry* e = Current(); e && e->InProject)
+        PaintBox1->RepaintAll(); // no marks while the table fills
 }
 
 void TCodeEditForm::AddSymbolsOf(const QString& path)

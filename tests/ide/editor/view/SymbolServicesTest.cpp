@@ -165,9 +165,11 @@ TEST_F(SymbolServices, SwitchingTheCheckOffDiscardsTheTableAndOnRebuildsItFromBu
     EXPECT_TRUE(known("_VERSION")); // the predefined symbols stay
     form->InsertText(0, 0, {"OFF: NOP", ""});
     EXPECT_FALSE(known("OFF")); // edits are not told while the check is off
-    // On: the open file from its lines, the others from their files.
+    // On: the open file from its lines at once, the others from their files by the background check.
     settings.SymbolCheck = true;
     form->ApplySettings();
+    EXPECT_TRUE(known("BUFFER"));
+    form->WaitForSymbolCheck();
     EXPECT_FALSE(form->SymbolCheckRunning());
     EXPECT_TRUE(known("DISK"));
     EXPECT_TRUE(known("OTHER"));
@@ -185,6 +187,7 @@ TEST_F(SymbolServices, SavingAMemberUnderANewNameRebuildsTheTable)
     PARSER_SYMBOLTRACK("STALE: NOP", "");
     form->SaveNamed(e.FilePath, other); // other.asm is no member: the table is rebuilt from the project
     EXPECT_FALSE(known("STALE"));
+    form->WaitForSymbolCheck();
     EXPECT_TRUE(known("DISK"));
     EXPECT_TRUE(known("MINE")); // prog.asm, from its file now that no tab holds it
     PARSER_SYMBOLTRACK("STALE: NOP", "");
@@ -200,10 +203,12 @@ TEST_F(SymbolServices, AProjectChangeOrARestartStopsTheRunningCheckOnce)
     startGatedCheck();
     {
         const TLateOpener opener;
-        form->ProjectChanged(); // rebuilds the table: the check goes first
+        form->ProjectChanged(); // rebuilds the table: the running check goes first
     }
-    EXPECT_FALSE(form->SymbolCheckRunning());
     EXPECT_EQ(checksFinished, 1);
+    form->WaitForSymbolCheck(); // the rebuild's own check of the files on disk
+    EXPECT_EQ(checksFinished, 2);
+    EXPECT_FALSE(form->SymbolCheckRunning());
     EXPECT_TRUE(known("DISK"));
     EXPECT_TRUE(known("LATER"));
     gateOpen = false;
@@ -214,13 +219,13 @@ TEST_F(SymbolServices, AProjectChangeOrARestartStopsTheRunningCheckOnce)
         const TLateOpener opener;
         form->StartSymbolCheck(project);
     }
-    EXPECT_EQ(checksFinished, 2);
-    form->WaitForSymbolCheck();
     EXPECT_EQ(checksFinished, 3);
+    form->WaitForSymbolCheck();
+    EXPECT_EQ(checksFinished, 4);
     EXPECT_TRUE(known("LATER"));
     form->WaitForSymbolCheck();
     form->StopSymbolCheck();
-    EXPECT_EQ(checksFinished, 3);
+    EXPECT_EQ(checksFinished, 4);
 }
 
 TEST_F(SymbolServices, ClosingTheEditorStopsARunningCheck)
