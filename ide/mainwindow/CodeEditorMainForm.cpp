@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "CodeEditorForm.h"
+#include "ParserExports.h"
 #include "SyntaxHelpForm.h"
 #include "EditorPaintBox.h"
 #include "EpromEmulator.h"
@@ -197,6 +198,14 @@ void TAsmCodeEditMainForm::connectEditor()
     editor_->assemblyRunning = [this] { return AssemblyRunning(); };
     editor_->onOpenPath = [this](const QString& path) { openDropped(path); };
     editor_->onAltKey = [this](int key) { altKeyFromEditor(key); };
+    // The help window's topics are those of the back-end the current assembler file is coloured with.
+    editor_->onAssemblerFileCurrent = [this] {
+        TStringList topics;
+        PARSER_FILLSYNTAXHELP(topics);
+        help_->SetTopics(topics);
+    };
+    editor_->onShowHelpTopic = [this](const QString& topic) { help_->ShowTopic(topic); };
+    editor_->helpWindowVisible = [this] { return help_->isVisible(); };
 }
 
 // Alt in the editor: the bar comes forward, and Alt with a letter opens the menu that the letter

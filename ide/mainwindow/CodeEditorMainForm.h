@@ -181,6 +181,8 @@ private:
     void ActionHelpInfoExecute();
     void ActionHelpReferenceExecute();
     void ActionHelpProcessorRefExecute();
+    void ActionHelpKeywordExecute();
+    void ActionHelpSyntaxExecute();
 
     TGlobalOptions& settings_;
     THostApplication* app_;

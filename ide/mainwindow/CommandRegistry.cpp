@@ -161,9 +161,9 @@ const TCommandRow TCommandRegistry::kRows[] = {
     {C::HelpProcessorRef, "ActionHelpProcessorRef", "&Prozessorreferenz", "", "", M::Help, at(3), B::None, kNowhere,
      "helpprocessor", kFree, E::EditorShown, nullptr, [](F& f) { f.ActionHelpProcessorRefExecute(); }},
     {C::HelpKeyword, "ActionHelpKeyword", "&Schlüsselwort", "Schlüsselwort-Hilfe", "F1", M::Help, at(4), B::Help, at(3),
-     "helpkeyword", kRefused, E::NotYetAvailable, nullptr, nullptr},
+     "helpkeyword", kRefused, E::EditorShown, nullptr, [](F& f) { f.ActionHelpKeywordExecute(); }},
     {C::HelpSyntax, "ActionHelpSyntax", "S&yntaxhilfe", "Syntaxhilfe", "Ctrl+F1", M::Help, at(5), B::Help, at(4),
-     "helpsyntax", kFree, E::NotYetAvailable, nullptr, nullptr},
+     "helpsyntax", kFree, E::EditorShown, nullptr, [](F& f) { f.ActionHelpSyntaxExecute(); }},
     {C::HelpInfo, "ActionHelpInfo", "&Info...", "", "", M::Help, afterSeparator(6), B::None, kNowhere, "helpinfo",
      kRefused, E::Always, nullptr, [](F& f) { f.ActionHelpInfoExecute(); }},
 

@@ -93,3 +93,16 @@ void TAsmCodeEditMainForm::helpTopic(const QString& name)
 
 void TAsmCodeEditMainForm::ActionHelpReferenceExecute() { helpTopic("CONTENTS"); }
 void TAsmCodeEditMainForm::ActionHelpProcessorRefExecute() { helpTopic("ASM_CONTENTS"); }
+
+// F1: the topic of the word at the caret; Ctrl+F1: the topic of the caret line.
+void TAsmCodeEditMainForm::ActionHelpKeywordExecute()
+{
+    showHelpWindow();
+    editor_->ShowSyntaxHelp();
+}
+
+void TAsmCodeEditMainForm::ActionHelpSyntaxExecute()
+{
+    showHelpWindow();
+    editor_->UpdateSyntaxHelp();
+}

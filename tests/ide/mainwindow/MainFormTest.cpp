@@ -371,9 +371,11 @@ TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
 {
     form->OpenPath(file("a.asm"));
     for (const char* name : {"ActionFindSearch", "ActionFindReplace", "ActionFindLine", "ActionFilePrint",
-                             "ActionOptionsEnvironment", "ActionHelpKeyword", "ActionEditCut", "ActionEditPaste"})
+                             "ActionOptionsEnvironment", "ActionHelpContents", "ActionEditCut", "ActionEditPaste"})
         EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
-    // Assembling works now; Starten waits for an emulator, Information for a first run.
+    // Assembling and the syntax help work now; Starten waits for an emulator, Information for a first run.
+    for (const char* name : {"ActionHelpReference", "ActionHelpProcessorRef", "ActionHelpKeyword", "ActionHelpSyntax"})
+        EXPECT_TRUE(form->Action(name)->isEnabled()) << name;
     EXPECT_TRUE(form->Action("ActionAssemblerAssemble")->isEnabled());
     EXPECT_TRUE(form->Action("ActionAssemblerSyntaxCheck")->isEnabled());
     EXPECT_FALSE(form->Action("ActionAssemblerRun")->isEnabled());
@@ -933,4 +935,21 @@ TEST_F(MainForm, WithAutoUpdateTheEditorIsArrangedBesideTheHelpWindow)
     form->OpenPath(file("a.asm")); // the hidden editor is arranged
     EXPECT_TRUE(form->HelpWindow()->isVisible());
     EXPECT_EQ(editor().frameGeometry().left(), form->HelpWindow()->frameGeometry().right() + 1);
+}
+
+TEST_F(MainForm, F1ShowsTheTopicOfTheWordAtTheCaretAndCtrlF1ThatOfTheLine)
+{
+    settings->DLLName = "TGT_Z80.so";
+    form->OpenPath(file("a.asm", "        LD A,5\r\n        DJNZ $\r\n"));
+    TSyntaxHelpForm& help = *form->HelpWindow();
+    editor().Current()->CaretCol = 9; // on "LD"
+    form->Action("ActionHelpKeyword")->trigger();
+    ASSERT_TRUE(help.isVisible()); // arranged, since it was hidden
+    EXPECT_EQ(help.CurrentTopic(), "LD");
+    editor().Current()->CaretLine = 1;
+    editor().Current()->CaretCol = 0; // no word: the line decides
+    form->Action("ActionHelpSyntax")->trigger();
+    EXPECT_EQ(help.CurrentTopic(), "DJNZ");
+    form->Action("ActionHelpKeyword")->trigger(); // no word at the caret: the contents
+    EXPECT_EQ(help.CurrentTopic(), "CONTENTS");
 }
