@@ -2,7 +2,8 @@
 // 1,000,000 lines into the engine's symbol table, and how long caret keys, page keys and an edit
 // take in the editor WHILE it runs (each key with its repaint and the events due, the redraw
 // timer's tick among them: the end of the check is handled inside one of the keys). For
-// comparison: the same keys after the check (symbol marks on) and the synchronous rebuild.
+// comparison: the same keys after the check (symbol marks on), and how long a rebuild (settings
+// changed, project changed) holds the window before its background check takes over.
 //
 //   BUILD_DIR/bench/symbolcheck_bench [FILES [LINES_PER_FILE]]
 #include <QApplication>
@@ -68,8 +69,9 @@ struct TSamples {
         std::sort(s.begin(), s.end());
         const auto at = [&](double q) { return s[std::min(s.size() - 1, static_cast<std::size_t>(q * static_cast<double>(s.size())))]; };
         const auto over = std::count_if(s.begin(), s.end(), [](double v) { return v > 20.0; });
-        std::printf("  %-34s n=%5zu  median %6.2f ms  p99 %6.2f ms  max %6.2f ms  over 20 ms: %td\n", name, s.size(),
-                    at(0.5), at(0.99), s.back(), over);
+        const auto slowest = std::max_element(ms.begin(), ms.end()) - ms.begin();
+        std::printf("  %-34s n=%5zu  median %6.2f ms  p99 %6.2f ms  max %6.2f ms (key %td)  over 20 ms: %td\n", name,
+                    s.size(), at(0.5), at(0.99), s.back(), slowest + 1, over);
     }
 };
 
@@ -88,6 +90,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Q_INIT_RESOURCE(icons);
     QFont::insertSubstitution("Courier New", "DejaVu Sans Mono");
     const int files = argc > 1 ? std::atoi(argv[1]) : 200;
     const int linesPerFile = argc > 2 ? std::atoi(argv[2]) : 5000;
@@ -125,7 +128,9 @@ int main(int argc, char** argv)
 
     clock.restart();
     form.RebuildSymbolTracking();
-    std::printf("synchronous rebuild (wait cursor):      %8.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    std::printf("rebuild, the window held:               %8.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    form.WaitForSymbolCheck();
+    std::printf("rebuild, until its check has ended:     %8.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
 
     // Keys while the check runs: the timer notices its end in the same loop.
     std::map<std::string, TSamples> during, after;
