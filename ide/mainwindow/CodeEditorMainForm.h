@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QToolBar>
 #include <functional>
@@ -59,6 +60,13 @@ public:
     void ReopenOnStart();
     // The help window as it was when the program ended last.
     void RestoreHelpWindow();
+    // The program is made to end (SIGTERM, SIGHUP): every modified text is kept as an autosave
+    // copy, the log says where, and the event loop ends; closing then asks nothing.
+    void EndBySignal(int signal);
+    // The signal that ended the program, 0 for none.
+    int EndSignal() const { return endSignal_; }
+    // Ends every running event loop with an exit code (replaceable: tests keep theirs).
+    std::function<void(int code)> endEventLoops = [](int code) { QCoreApplication::exit(code); };
     enum class TBatch { None, Assemble, Run, Print };
     // Applies a command line as the first instance does: paths open, /A /R /P choose the batch mode
     // (the last switch wins), other "/" arguments are ignored; relative paths are taken against
@@ -192,6 +200,8 @@ private:
         QString workingFolder;
     };
     std::vector<THandOver> waitingHandOvers_; // handed over during a run
+    bool endingBySignal_ = false;
+    int endSignal_ = 0;
     std::unique_ptr<TCodeEditForm> editor_;
     std::unique_ptr<TSyntaxHelpForm> help_;
     std::unique_ptr<TProject> project_;

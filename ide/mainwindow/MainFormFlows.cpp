@@ -7,11 +7,12 @@
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <cstdio>
+#include <cstring>
 
 #include "Backups.h"
 #include "CodeEditorForm.h"
 #include "CodeEditorMainForm.h"
-#include "SyntaxHelpForm.h"
 #include "GlobalOptionsUnit.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
@@ -22,6 +23,7 @@
 #include "SearchPathDialogForm.h"
 #include "ProjectTexts.h"
 #include "MainWindowTexts.h"
+#include "SyntaxHelpForm.h"
 
 namespace {
 
@@ -458,7 +460,9 @@ void TAsmCodeEditMainForm::ProjectFileMenuClick(int index)
 
 void TAsmCodeEditMainForm::closeEvent(QCloseEvent* event)
 {
-    if (AssemblyRunning() || !exitQuery()) {
+    if (endingBySignal_) {
+        settings_.Maximized = MaximizedLayout;
+    } else if (AssemblyRunning() || !exitQuery()) {
         event->ignore();
         return;
     }
@@ -500,4 +504,21 @@ bool TAsmCodeEditMainForm::exitQuery()
             return false;
     }
     return true;
+}
+
+void TAsmCodeEditMainForm::EndBySignal(int signal)
+{
+    if (endingBySignal_)
+        return;
+    endingBySignal_ = true;
+    QStringList failures;
+    const QStringList kept = editor_->KeepModifiedTexts(failures);
+    const auto log = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); };
+    log(utf8(mwtext::kEndedBySignal).arg(signal).arg("SIG" + QString::fromLocal8Bit(::sigabbrev_np(signal))));
+    for (const QString& file : kept)
+        log(utf8(mwtext::kTextKept).arg(file));
+    for (const QString& failure : failures)
+        log(utf8(mwtext::kTextNotKept).arg(failure));
+    endSignal_ = signal;
+    endEventLoops(128 + signal); // every event loop ends, a question box's too
 }

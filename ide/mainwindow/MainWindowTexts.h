@@ -54,4 +54,9 @@ inline constexpr const char* kMissingMembers = "Diese Dateien des Projekts gibt 
 // Printing comes with a later version: the batch switch /P says so.
 inline constexpr const char* kPrintCaption = "Drucken";
 inline constexpr const char* kNotAvailable = "Diese Funktion ist in dieser Version noch nicht verfügbar.";
+// The log output of an end by a signal (SIGTERM, SIGHUP): %1 the signal's number, %2 its name; one
+// line per copy kept (%1 the file).
+inline constexpr const char* kEndedBySignal = "orbil: beendet durch Signal %1 (%2)";
+inline constexpr const char* kTextKept = "orbil: geänderter Text gesichert in %1";
+inline constexpr const char* kTextNotKept = "orbil: %1";
 } // namespace mwtext

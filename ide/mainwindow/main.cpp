@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
 
 #include "CodeEditorMainForm.h"
 #include "EditorAccessibility.h"
@@ -15,6 +16,7 @@
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
 #include "SingleInstance.h"
+#include "TerminationSignals.h"
 #include "MainWindowTexts.h"
 
 namespace {
@@ -85,6 +87,8 @@ int main(int argc, char** argv)
             return 0;
 
         TAsmCodeEditMainForm mainForm(settings, &host);
+        TTerminationSignals termination;
+        termination.onSignal = [&mainForm](int signal) { mainForm.EndBySignal(signal); };
         instance.onMessage = [&mainForm](const TInstanceMessage& message) {
             mainForm.TakeHandOver(message.arguments, message.workingFolder);
         };
@@ -101,14 +105,19 @@ int main(int argc, char** argv)
         else
             done = mainForm.ApplyCommandLine(arguments, QDir::currentPath());
         mainForm.UpdateActionStates();
-        if (!done)
+        if (!done && mainForm.EndSignal() == 0) // a signal during the start ends it as well
             result = QApplication::exec();
         mainForm.close();
-        if (!settings.Save())
-            ShowInfo(QString::fromUtf8(mwtext::kSettingsCaption),
-                     QString::fromUtf8(mwtext::kSettingsNotSaved)
-                         .arg(QString::fromStdString(settings.Path()), settings.lastError()),
-                     TInfoDialog::Warning);
+        if (!settings.Save()) {
+            const QString message = QString::fromUtf8(mwtext::kSettingsNotSaved)
+                                        .arg(QString::fromStdString(settings.Path()), settings.lastError());
+            if (mainForm.EndSignal() != 0) // no question box may hold an end by a signal
+                std::fprintf(stderr, "orbil: %s\n", message.toLocal8Bit().constData());
+            else
+                ShowInfo(QString::fromUtf8(mwtext::kSettingsCaption), message, TInfoDialog::Warning);
+        }
+        if (mainForm.EndSignal() != 0)
+            result = 128 + mainForm.EndSignal();
     }
     return result;
 }

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -399,15 +400,41 @@ void TCodeEditForm::AutosaveTab(int index)
         e->MinutesSinceSave = 0;
         return;
     }
-    if (settings_.CreateBackups)
-        rotateAutosaves(e->FilePath, std::max(settings_.BackupGenerations, 1));
-    const QString first = autosaveName(e->FilePath, 1);
-    QString error;
-    if (!saveTextLines(first, e->LinesCopy(), error))
-        throw EEditorFileError(utf8(edtext::kAutosaveFailed).arg(ShortenPath(first, 50), error));
+    const QString first = writeAutosave(*e, e->FilePath);
     if (index == CurrentIndex())
         setStatus(2, utf8(edtext::kAutosaved).arg(ShortenPath(first, 60)));
     e->MinutesSinceSave = 0;
+}
+
+// The first autosave generation of a tab's text for the file path (the older ones moved on when
+// backups are on); its name. Throws EEditorFileError when it cannot be written.
+QString TCodeEditForm::writeAutosave(const TEditDataEntry& e, const QString& path)
+{
+    if (settings_.CreateBackups)
+        rotateAutosaves(path, std::max(settings_.BackupGenerations, 1));
+    const QString first = autosaveName(path, 1);
+    QString error;
+    if (!saveTextLines(first, e.LinesCopy(), error))
+        throw EEditorFileError(utf8(edtext::kAutosaveFailed).arg(ShortenPath(first, 50), error));
+    return first;
+}
+
+QStringList TCodeEditForm::KeepModifiedTexts(QStringList& failures)
+{
+    QStringList kept;
+    for (const auto& e : entries_) {
+        if (!e->Document.Modified())
+            continue;
+        // An unnamed text goes to the home folder under the name its tab shows.
+        const QString path = e->IsUnnamed() ? QDir::home().filePath(e->FilePath.left(e->FilePath.indexOf('*')))
+                                            : e->FilePath;
+        try {
+            kept.append(writeAutosave(*e, path));
+        } catch (const EEditorFileError& failure) {
+            failures.append(failure.message());
+        }
+    }
+    return kept;
 }
 
 void TCodeEditForm::AutosaveTimerTimer()

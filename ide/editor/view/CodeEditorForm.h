@@ -82,6 +82,10 @@ public:
     void SaveCurrent(const QString& name);
     void SaveNamed(const QString& oldName, const QString& newName);
     void AutosaveTab(int index);
+    // Every modified text as an autosave copy, without a question (the program is made to end):
+    // named files beside themselves, unnamed ones in the home folder. The copies written; what
+    // could not be written is added to failures.
+    QStringList KeepModifiedTexts(QStringList& failures);
     void OpenFileAtCursor();
     void CloseCurrent();
     void CloseNamed(const QString& name);
@@ -233,6 +237,7 @@ private:
     QString caretLineTopic() const;
     void helpIdleTick();
     std::unique_ptr<TEditDataEntry> newEntry();
+    QString writeAutosave(const TEditDataEntry& e, const QString& path);
     void loadInto(TEditDataEntry& entry, const QString& name);
     void setStatus(int panel, const QString& text);
     // The status bar: caret position, modified, input mode.

@@ -5,11 +5,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
 #include <memory>
 #include <set>
+#include <csignal>
 
 #include "Backups.h"
 #include "CodeEditorForm.h"
@@ -952,4 +954,34 @@ TEST_F(MainForm, F1ShowsTheTopicOfTheWordAtTheCaretAndCtrlF1ThatOfTheLine)
     EXPECT_EQ(help.CurrentTopic(), "DJNZ");
     form->Action("ActionHelpKeyword")->trigger(); // no word at the caret: the contents
     EXPECT_EQ(help.CurrentTopic(), "CONTENTS");
+}
+
+TEST_F(MainForm, AnEndBySignalKeepsEveryModifiedTextAndAsksNothing)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(dir.file("")));
+    form->OpenPath(file("a.asm", "a\r\n"));
+    type("x");
+    form->OpenPath(file("same.asm", "same\r\n")); // unmodified: no copy
+    form->Action("ActionFileNew")->trigger();
+    type("new");
+    form->Project().Modified = true;
+    // A question box is open when the signal comes: it ends with the event loops, and the close
+    // that follows asks nothing.
+    int exitCode = 0;
+    form->endEventLoops = [&](int code) {
+        exitCode = code;
+        static_cast<QDialog*>(QApplication::activeModalWidget())->reject();
+    };
+    QTimer::singleShot(0, form.get(), [&] { form->EndBySignal(SIGTERM); });
+    EXPECT_FALSE(form->close());
+    auto shown = answerDialogs([&] { EXPECT_TRUE(form->close()); }, {});
+    EXPECT_TRUE(shown.empty());
+    qputenv("HOME", home);
+    EXPECT_EQ(exitCode, 128 + SIGTERM);
+    EXPECT_EQ(form->EndSignal(), SIGTERM);
+    EXPECT_EQ(readFile(dir.file("a.asm.AUTOSAVED")), "xa\r\n");
+    EXPECT_EQ(readFile(dir.file("NONAME1.ASM.AUTOSAVED")), "new\r\n");
+    EXPECT_FALSE(fileExists(dir.file("same.asm.AUTOSAVED")));
+    EXPECT_EQ(readFile(dir.file("a.asm")), "a\r\n"); // the file itself is not written
 }
