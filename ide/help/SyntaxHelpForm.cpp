@@ -352,22 +352,12 @@ void TSyntaxHelpForm::BackClick()
     BackButton->setEnabled(earlier);
 }
 
-void TSyntaxHelpForm::PreviousClick()
-{
-    if (!History_.contains(u'|') || Topics_.empty())
-        return;
-    const QString current = CurrentTopic();
-    const int count = static_cast<int>(Topics_.size());
-    int target = 0;
-    for (int i = 0; i < count; ++i)
-        if (Topics_[static_cast<std::size_t>(i)].first == current) {
-            target = i == 0 ? count - 1 : i - 1;
-            break;
-        }
-    ShowTopic(Topics_[static_cast<std::size_t>(target)].first);
-}
+void TSyntaxHelpForm::PreviousClick() { stepTopic(-1); }
+void TSyntaxHelpForm::NextClick() { stepTopic(+1); }
 
-void TSyntaxHelpForm::NextClick()
+// The topic before or after the current one in the list, wrapping around; the first topic when the
+// current one is not in the list. Only once a topic was shown.
+void TSyntaxHelpForm::stepTopic(int direction)
 {
     if (!History_.contains(u'|') || Topics_.empty())
         return;
@@ -376,7 +366,7 @@ void TSyntaxHelpForm::NextClick()
     int target = 0;
     for (int i = 0; i < count; ++i)
         if (Topics_[static_cast<std::size_t>(i)].first == current) {
-            target = i + 1 == count ? 0 : i + 1;
+            target = (i + direction + count) % count;
             break;
         }
     ShowTopic(Topics_[static_cast<std::size_t>(target)].first);

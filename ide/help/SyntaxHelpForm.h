@@ -85,6 +85,7 @@ private:
 
     bool handleKey(QKeyEvent* event);
     void scrollBy(int delta);
+    void stepTopic(int direction);
     void relayout();
     void renderPage();
     void setFocusedLink(int index);

@@ -8,16 +8,12 @@
 #include <chrono>
 #include <thread>
 
+#include "GatedSymbolStep.h"
 #include "ParserExports.h"
 #include "SymbolTracking.h"
 #include "TestSupport.h"
 
 namespace {
-
-// A file step that waits at a gate before reading its file, so that a test knows the check is
-// inside its first file for as long as it needs.
-std::atomic<int> stepsStarted{0};
-std::atomic<bool> gateOpen{false};
 
 // "head" n "tail", built by appending (GCC 12 warns wrongly about a literal + a temporary string).
 std::string numbered(const char* head, int n, const char* tail = "")
@@ -25,14 +21,6 @@ std::string numbered(const char* head, int n, const char* tail = "")
     std::string text(head);
     text.append(std::to_string(n)).append(tail);
     return text;
-}
-
-void gatedStep(const std::string& file)
-{
-    stepsStarted.fetch_add(1, std::memory_order_acq_rel);
-    while (!gateOpen.load(std::memory_order_acquire))
-        std::this_thread::yield();
-    PARSER_SYMBOLTRACKADDFILE(file);
 }
 
 class BackgroundSymbolCheck : public ::testing::Test {
@@ -81,22 +69,6 @@ protected:
     TTestHost host;
     TSymbolTracking tracking;
     int finishedCalls = 0;
-};
-
-// Opens the gate a little later from a thread of its own, for the calls that wait for the check.
-class TLateOpener {
-public:
-    TLateOpener()
-        : thread_([] {
-              std::this_thread::sleep_for(std::chrono::milliseconds(20));
-              gateOpen.store(true, std::memory_order_release);
-          })
-    {
-    }
-    ~TLateOpener() { thread_.join(); }
-
-private:
-    std::thread thread_;
 };
 
 } // namespace

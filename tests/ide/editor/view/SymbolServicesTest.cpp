@@ -9,39 +9,12 @@
 #include <chrono>
 #include <thread>
 
+#include "GatedSymbolStep.h"
 #include "HiliteClasses.h"
 #include "ParserExports.h"
 #include "SymbolCompletionForm.h"
 
 namespace {
-
-// The check's file step waits at a gate, so that a test knows the check runs for as long as it needs.
-std::atomic<int> stepsStarted{0};
-std::atomic<bool> gateOpen{false};
-
-void gatedStep(const std::string& file)
-{
-    stepsStarted.fetch_add(1, std::memory_order_acq_rel);
-    while (!gateOpen.load(std::memory_order_acquire))
-        std::this_thread::yield();
-    PARSER_SYMBOLTRACKADDFILE(file);
-}
-
-// Opens the gate a little later from a thread of its own, for the calls that wait for the check.
-class TLateOpener {
-public:
-    TLateOpener()
-        : thread_([] {
-              std::this_thread::sleep_for(std::chrono::milliseconds(20));
-              gateOpen.store(true, std::memory_order_release);
-          })
-    {
-    }
-    ~TLateOpener() { thread_.join(); }
-
-private:
-    std::thread thread_;
-};
 
 bool known(const std::string& name)
 {
