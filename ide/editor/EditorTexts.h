@@ -9,6 +9,17 @@ inline constexpr const char* kUndoStepNames[] = {
     ": Einrückung", ": Ersetzen", ": ANSI-OEM", ": OEM-ANSI",
 };
 inline constexpr const char* kUndoCaption = "Undo";
+inline constexpr const char* kRedo = "&Wiederherstellen";
+// The code page conversions.
+inline constexpr const char* kConvertWholeText =
+    "Es wurde kein Textbereich für die Konvertierung ausgewählt. Soll die Konvertierung mit dem gesamten Text "
+    "durchgeführt werden?";
+inline constexpr const char* kAnsiToOemCaption = "ANSI-nach-OEM Konvertierung";
+inline constexpr const char* kOemToAnsiCaption = "OEM-nach-ANSI Konvertierung";
+// The bookmark submenus of the popup menu.
+inline constexpr const char* kSetBookmark = "Lesezeic&hen setzen";
+inline constexpr const char* kFindBookmark = "Lesezeichen s&uchen";
+inline constexpr const char* kBookmarkEntry = "Lesezeichen &%1";
 inline constexpr const char* kUndoNoMemory =
     "Nicht genügend freier Speicher, um Rückgängig-Informationen zu sichern. DIe Rückgängig-Funktion wird deaktiviert";
 // Status bar.

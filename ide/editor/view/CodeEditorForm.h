@@ -110,6 +110,29 @@ public:
     // Reverts the newest undo group of the current file; Redo re-applies the newest reverted one.
     void Undo();
     void Redo();
+    // "&Wiederherstellen" and the name of the group the next redo re-applies.
+    QString RedoCaption() const;
+
+    // --- editing commands on the current file (the text area's)
+    void CutSelection();
+    void CopySelection();
+    void Paste();
+    void DeleteSelection();
+    void IndentBlock();
+    void UnindentBlock();
+    // Without a selection they ask whether to convert the whole text.
+    void ConvertAnsiToOem();
+    void ConvertOemToAnsi();
+    // The clipboard holds text (the paste entries are enabled).
+    bool PasteEnabled() const;
+    bool SelectionActive() const;
+
+    // --- bookmarks 0..9 (per file, or one set over all open files with GlobalBookmarks)
+    // Whether bookmark n counts as set: in any open file with GlobalBookmarks, else in the current.
+    bool BookmarkSet(int n) const;
+    void ToggleBookmark(int n);
+    void GoToBookmark(int n);
+    void ClearAllBookmarks();
 
     // --- text changes with their undo steps
     // Deletes from (sl, sc) up to (el, ec) of the current file: a base step that changes the first
