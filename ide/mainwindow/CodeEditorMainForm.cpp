@@ -299,6 +299,8 @@ void TAsmCodeEditMainForm::UpdateActionStates()
         undo->setText(utf8(TCommandRegistry::Row(TCommand::EditUndo).caption));
     else
         undo->setText(editor_->Current()->Undo.Caption());
+    QAction* redo = Action(TCommand::EditRedo);
+    redo->setText(redo->isEnabled() ? editor_->RedoCaption() : utf8(TCommandRegistry::Row(TCommand::EditRedo).caption));
     updateViewMenu();
 }
 
