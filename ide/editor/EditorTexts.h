@@ -20,6 +20,12 @@ inline constexpr const char* kOemToAnsiCaption = "OEM-nach-ANSI Konvertierung";
 inline constexpr const char* kSetBookmark = "Lesezeic&hen setzen";
 inline constexpr const char* kFindBookmark = "Lesezeichen s&uchen";
 inline constexpr const char* kBookmarkEntry = "Lesezeichen &%1";
+// The popup menu.
+inline constexpr const char* kPopupMenu = "Kontextmenü";
+inline constexpr const char* kOpenFileAtCursor = "&Datei am Cursor öffnen";
+inline constexpr const char* kNumberFormat = "Zahlenf&ormat ändern";
+inline constexpr const char* kNumberFormats[] = {"&Binär", "&Oktal", "&Dezimal", "&Hexadezimal"};
+inline constexpr const char* kNumberFormatKeys[] = {"Ctrl+Shift+B", "Ctrl+Shift+O", "Ctrl+Shift+D", "Ctrl+Shift+H"};
 inline constexpr const char* kUndoNoMemory =
     "Nicht genügend freier Speicher, um Rückgängig-Informationen zu sichern. DIe Rückgängig-Funktion wird deaktiviert";
 // Status bar.

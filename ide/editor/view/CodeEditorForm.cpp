@@ -149,6 +149,8 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     layout->addWidget(Splitter1, 1);
     layout->addWidget(StatusBar1);
 
+    createPopupMenu();
+
     RedrawTimer = new QTimer(this);
     RedrawTimer->setInterval(kTimerInterval);
     AutosaveTimer = new QTimer(this);

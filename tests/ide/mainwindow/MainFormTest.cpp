@@ -426,6 +426,30 @@ TEST_F(MainForm, EditActionsFollowTheSelectionAndTheClipboard)
     EXPECT_EQ(form->Action("ActionEditRedo")->text(), u("&Wiederherstellen: Einrückung"));
 }
 
+TEST_F(MainForm, EditorPopupMenuHoldsTheEditActionsAndTheNumberFormat)
+{
+    form->OpenPath(file("a.asm", " LD A,0FFh\r\n"));
+    const QList<QAction*> popup = editor().PopupMenu1->actions();
+    ASSERT_GE(popup.size(), 4);
+    EXPECT_EQ(popup[0], form->Action("ActionEditCut"));
+    EXPECT_EQ(popup[1], form->Action("ActionEditCopy"));
+    EXPECT_EQ(popup[2], form->Action("ActionEditPaste"));
+    EXPECT_EQ(popup[3], form->Action("ActionEditClear"));
+    EXPECT_TRUE(popup.contains(form->Action("ActionFileNew")));
+    EXPECT_TRUE(popup.contains(form->Action("ActionFileClose")));
+    EXPECT_TRUE(popup.contains(form->Action("ActionHelpKeyword")));
+
+    editor().Current()->CaretCol = 8;
+    emit editor().NumberFormatMenu->aboutToShow();
+    EXPECT_FALSE(editor().NumberFormat[3]->isEnabled()); // already hexadecimal
+    EXPECT_TRUE(editor().NumberFormat[2]->isEnabled());
+    emit editor().NumberFormatMenu->aboutToHide();
+    editor().NumberFormat[2]->trigger();
+    EXPECT_EQ(editor().Current()->Line(0), " LD A,255");
+    editor().NumberFormat[0]->trigger();
+    EXPECT_EQ(editor().Current()->Line(0), " LD A,11111111b");
+}
+
 TEST_F(MainForm, EnabledStatesFollowTheEditorWindowAndTheCurrentFile)
 {
     const char* needEditor[] = {"ActionFileSave", "ActionFileSaveAs", "ActionProjectAddFile", "ActionEditSelectAll"};

@@ -1,7 +1,9 @@
 // The commands that change the text: typed characters, the editing keys, the clipboard, block
 // indent and unindent, the code page conversions and the bookmarks. Each case states the text, the
 // caret and the selection before and after, the undo caption, and the text after undo and redo.
+#include <QAction>
 #include <QClipboard>
+#include <QMenu>
 
 #include "DialogTestSupport.h"
 #include "EditorFixture.h"
@@ -474,4 +476,96 @@ TEST_F(EditingCommandsMore, BookmarksFollowInsertedAndDeletedLines)
     EXPECT_EQ(e.Document.GetBookmark(3), 3);
     key(Qt::Key_Y, Ctrl);
     EXPECT_EQ(e.Document.GetBookmark(3), 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The popup menu
+
+namespace {
+QStringList entries(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* a : menu->actions())
+        texts << (a->isSeparator() ? QString("-") : a->text());
+    return texts;
+}
+} // namespace
+
+TEST_F(EditingCommandsMore, PopupMenuHoldsItsEntriesInOrder)
+{
+    // The main window's actions, owned by the window here.
+    const auto action = [this](const char* text) { return new QAction(u(text), form.get()); };
+    form->UseCommands(action("Assembler-Meldungen &zeigen"), action("Assembler-Meldunge&n schließen"),
+                      action("&Fehlermarkierungen  löschen"), action("S&ymbol am Cursor suchen"));
+    form->UseEditActions(action("&Ausschneiden"), action("&Kopieren"), action("&Einfügen"), action("&Löschen"),
+                         action("&Neu"), action("S&chließen"), action("&Schlüsselwort"));
+    EXPECT_EQ(entries(form->PopupMenu1),
+              (QStringList{"&Ausschneiden", "&Kopieren", u("&Einfügen"), u("&Löschen"), "-", "Lesezeic&hen setzen",
+                           "Lesezeichen s&uchen", "-", "&Neu", u("&Datei am Cursor öffnen"), u("S&chließen"), "-",
+                           u("&Schlüsselwort"), u("Assembler-Meldungen &zeigen"), u("Assembler-Meldunge&n schließen"),
+                           u("&Fehlermarkierungen  löschen"), u("S&ymbol am Cursor suchen"),
+                           u("Zahlenf&ormat ändern")}));
+    EXPECT_EQ(entries(form->SetBookmarkMenu).size(), 10);
+    EXPECT_EQ(form->SetBookmark[3]->text(), "Lesezeichen &3");
+    EXPECT_EQ(form->SetBookmark[3]->shortcut().toString(QKeySequence::PortableText), "Ctrl+Shift+3");
+    EXPECT_EQ(form->FindBookmark[9]->shortcut().toString(QKeySequence::PortableText), "Ctrl+9");
+    EXPECT_EQ(entries(form->NumberFormatMenu), (QStringList{u("&Binär"), "&Oktal", "&Dezimal", "&Hexadezimal"}));
+    EXPECT_EQ(form->NumberFormat[3]->shortcut().toString(QKeySequence::PortableText), "Ctrl+Shift+H");
+    for (const QMenu* m : {form->PopupMenu1, form->SetBookmarkMenu, form->FindBookmarkMenu, form->NumberFormatMenu})
+        EXPECT_FALSE(m->accessibleName().isEmpty());
+}
+
+TEST_F(EditingCommandsMore, PopupMenuEnablesItsEntriesAsItOpens)
+{
+    QAction* markers = new QAction("m", form.get());
+    QAction* symbol = new QAction("y", form.get());
+    form->UseCommands(new QAction("s", form.get()), new QAction("h", form.get()), markers, symbol);
+    bool running = false;
+    form->assemblyRunning = [&] { return running; };
+    TEditDataEntry& e = open("a\r\nb\r\n");
+    emit form->PopupMenu1->aboutToShow();
+    EXPECT_FALSE(markers->isEnabled()); // narrow marker column
+    EXPECT_FALSE(symbol->isEnabled());  // no symbol table
+    EXPECT_TRUE(form->OpenFileAtCursor1->isEnabled());
+    running = true;
+    e.CaretLine = 1;
+    form->ToggleBookmark(4);
+    emit form->PopupMenu1->aboutToShow();
+    EXPECT_TRUE(markers->isEnabled());
+    EXPECT_FALSE(form->OpenFileAtCursor1->isEnabled());
+
+    emit form->SetBookmarkMenu->aboutToShow();
+    emit form->FindBookmarkMenu->aboutToShow();
+    for (int n = 0; n < 10; ++n) {
+        EXPECT_EQ(form->SetBookmark[n]->isChecked(), n == 4) << n;
+        EXPECT_EQ(form->FindBookmark[n]->isEnabled(), n == 4) << n;
+    }
+    form->FindBookmark[4]->trigger();
+    EXPECT_EQ(caret(), std::make_pair(1, 0));
+}
+
+TEST_F(EditingCommandsMore, NumberFormatOfTheNumberAtTheCaret)
+{
+    form->numberKind = [](const QString& token) { return token.endsWith('h') ? 3 : token == "12" ? 2 : 4; };
+    form->convertNumber = [](const QString& token, int kind) { return QString("<%1:%2>").arg(token).arg(kind); };
+    TEditDataEntry& e = open(" LD A,-0FFh+x\r\n");
+    const auto enabled = [this] {
+        emit form->NumberFormatMenu->aboutToShow();
+        QString states;
+        for (QAction* a : form->NumberFormat)
+            states += a->isEnabled() ? '1' : '0';
+        return states;
+    };
+    e.CaretCol = 8;
+    int start;
+    EXPECT_EQ(form->NumberAtCaret(start), "-0FFh");
+    EXPECT_EQ(start, 6);
+    EXPECT_EQ(enabled(), "1110");
+    form->NumberFormat[2]->trigger();
+    EXPECT_EQ(e.Line(0), " LD A,<-0FFh:2>+x");
+    EXPECT_EQ(form->UndoCaption(), u("&Rückgängig: Eingabe"));
+    e.CaretCol = 1;
+    EXPECT_EQ(enabled(), "0000"); // "LD" is no number
+    e.CaretCol = 30;
+    EXPECT_EQ(enabled(), "0000"); // beyond the line: no token
 }
