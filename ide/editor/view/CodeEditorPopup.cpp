@@ -36,6 +36,9 @@ void TCodeEditForm::createPopupMenu()
     SetBookmarkMenu = newMenu(edtext::kSetBookmark, this);
     FindBookmarkMenu = newMenu(edtext::kFindBookmark, this);
     NumberFormatMenu = newMenu(edtext::kNumberFormat, this);
+    SetBookmarkMenu->setObjectName("Lesezeichensetzen1");
+    FindBookmarkMenu->setObjectName("Lesezeichensuchen1");
+    NumberFormatMenu->setObjectName("Zahlenformatndern1");
     for (int n = 0; n < kBookmarkCount; ++n) {
         const QString caption = utf8(edtext::kBookmarkEntry).arg(n);
         SetBookmark[n] = SetBookmarkMenu->addAction(caption, this, [this, n] { ToggleBookmark(n); });
@@ -54,6 +57,7 @@ void TCodeEditForm::createPopupMenu()
         PaintBox1->addAction(NumberFormat[kind]); // its key works while the editor window is active
     }
     OpenFileAtCursor1 = new QAction(utf8(edtext::kOpenFileAtCursor), this);
+    OpenFileAtCursor1->setObjectName("DateiamCursorffnen1");
     connect(OpenFileAtCursor1, &QAction::triggered, this, [this] { OpenFileAtCursor(); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
     connect(SetBookmarkMenu, &QMenu::aboutToShow, this, [this] { SetBookmarkMenuPopup(); });
