@@ -1,5 +1,6 @@
 // Editor latencies, offscreen, beside Qt's own QPlainTextEdit on the same text: a caret step (key to
-// repainted rows), a page step, a full repaint, and opening a big file.
+// repainted rows), a page step, a full repaint, opening a big file, and a character typed (and
+// taken back with Backspace) at the end of a file of a million lines.
 //
 //   BUILD_DIR/bench/editor_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
@@ -114,6 +115,17 @@ void EditorFullRepaint(benchmark::State& state)
 }
 BENCHMARK(EditorFullRepaint)->Unit(benchmark::kMicrosecond);
 
+// A typed character and a Backspace at the end of the last line of a million lines: the time per
+// key, from the key press to the repainted row.
+void EditorTypeAtEnd1MLines(benchmark::State& state)
+{
+    TEditorSetup s(1000000);
+    QTest::keyClick(s.form->PaintBox1, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    keyPairs(state, s.form->PaintBox1, Qt::Key_X, Qt::Key_Backspace);
+}
+BENCHMARK(EditorTypeAtEnd1MLines)->Unit(benchmark::kMicrosecond);
+
 void EditorOpen100kLines(benchmark::State& state)
 {
     TBenchHost host;
@@ -141,6 +153,16 @@ void QtPlainTextPageDown(benchmark::State& state)
     keyPairs(state, &s.edit, Qt::Key_PageDown, Qt::Key_PageUp);
 }
 BENCHMARK(QtPlainTextPageDown)->Unit(benchmark::kMicrosecond);
+
+void QtPlainTextTypeAtEnd1MLines(benchmark::State& state)
+{
+    TPlainTextSetup s(1000000);
+    s.edit.moveCursor(QTextCursor::End);
+    s.edit.moveCursor(QTextCursor::PreviousCharacter); // the last line, not the empty one after it
+    QApplication::processEvents();
+    keyPairs(state, &s.edit, Qt::Key_X, Qt::Key_Backspace);
+}
+BENCHMARK(QtPlainTextTypeAtEnd1MLines)->Unit(benchmark::kMicrosecond);
 
 void QtPlainTextOpen100kLines(benchmark::State& state)
 {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "Ansi.h"
+
 namespace {
 // The characters of code page 850 above ASCII, bytes 80h..FFh.
 constexpr std::array<char16_t, 128> kHigh = {
@@ -19,9 +21,41 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// Both directions for every byte, made once.
+struct TTables {
+    std::array<char, 256> fromAnsi{};
+    std::array<char, 256> toAnsi{};
+    TTables()
+    {
+        fromAnsi.fill('?');
+        toAnsi.fill('?');
+        for (int b = 0; b < 256; ++b) {
+            const char32_t ansiChar = ansi::toUnicode(static_cast<char>(b));
+            const char32_t oemChar = b < 0x80 ? static_cast<char32_t>(b) : kHigh[static_cast<std::size_t>(b - 0x80)];
+            for (int o = 0; o < 256; ++o) {
+                const char32_t other = o < 0x80 ? static_cast<char32_t>(o) : kHigh[static_cast<std::size_t>(o - 0x80)];
+                if (other == ansiChar)
+                    fromAnsi[static_cast<std::size_t>(b)] = static_cast<char>(o);
+                if (ansi::toUnicode(static_cast<char>(o)) == oemChar)
+                    toAnsi[static_cast<std::size_t>(b)] = static_cast<char>(o);
+            }
+        }
+    }
+};
+
+const TTables& tables()
+{
+    static const TTables t;
+    return t;
+}
+
 } // namespace
 
 namespace oem {
+
+char fromAnsi(char c) { return tables().fromAnsi[static_cast<unsigned char>(c)]; }
+char toAnsi(char c) { return tables().toAnsi[static_cast<unsigned char>(c)]; }
+
 
 bool isOemCharacter(char32_t c) { return c < 0x80 || std::find(kHigh.begin(), kHigh.end(), c) != kHigh.end(); }
 

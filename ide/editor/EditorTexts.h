@@ -9,6 +9,23 @@ inline constexpr const char* kUndoStepNames[] = {
     ": Einrückung", ": Ersetzen", ": ANSI-OEM", ": OEM-ANSI",
 };
 inline constexpr const char* kUndoCaption = "Undo";
+inline constexpr const char* kRedo = "&Wiederherstellen";
+// The code page conversions.
+inline constexpr const char* kConvertWholeText =
+    "Es wurde kein Textbereich für die Konvertierung ausgewählt. Soll die Konvertierung mit dem gesamten Text "
+    "durchgeführt werden?";
+inline constexpr const char* kAnsiToOemCaption = "ANSI-nach-OEM Konvertierung";
+inline constexpr const char* kOemToAnsiCaption = "OEM-nach-ANSI Konvertierung";
+// The bookmark submenus of the popup menu.
+inline constexpr const char* kSetBookmark = "Lesezeic&hen setzen";
+inline constexpr const char* kFindBookmark = "Lesezeichen s&uchen";
+inline constexpr const char* kBookmarkEntry = "Lesezeichen &%1";
+// The popup menu.
+inline constexpr const char* kPopupMenu = "Kontextmenü";
+inline constexpr const char* kOpenFileAtCursor = "&Datei am Cursor öffnen";
+inline constexpr const char* kNumberFormat = "Zahlenf&ormat ändern";
+inline constexpr const char* kNumberFormats[] = {"&Binär", "&Oktal", "&Dezimal", "&Hexadezimal"};
+inline constexpr const char* kNumberFormatKeys[] = {"Ctrl+Shift+B", "Ctrl+Shift+O", "Ctrl+Shift+D", "Ctrl+Shift+H"};
 inline constexpr const char* kUndoNoMemory =
     "Nicht genügend freier Speicher, um Rückgängig-Informationen zu sichern. DIe Rückgängig-Funktion wird deaktiviert";
 // Status bar.

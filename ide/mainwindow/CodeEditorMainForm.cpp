@@ -24,6 +24,7 @@
 #include "GlobalOptionsUnit.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
+#include "NumConverter.h"
 #include "QtAnsi.h"
 #include "MainWindowTexts.h"
 
@@ -186,6 +187,13 @@ void TAsmCodeEditMainForm::connectEditor()
     editor_->UseCommands(Action(TCommand::EditorShowMessages), Action(TCommand::EditorHideMessages),
                          Action(TCommand::EditorClearMarkers), Action(TCommand::EditorFindSymbol));
     editor_->onUpdateActionStates = [this] { UpdateActionStates(); };
+    editor_->UseEditActions(Action(TCommand::EditCut), Action(TCommand::EditCopy), Action(TCommand::EditPaste),
+                            Action(TCommand::EditClear), Action(TCommand::FileNew), Action(TCommand::FileClose),
+                            Action(TCommand::HelpKeyword));
+    editor_->numberKind = [](const QString& token) { return static_cast<int>(ParseNumber(token).kind); };
+    editor_->convertNumber = [](const QString& token, int kind) {
+        return ConvertNumber(token, static_cast<TNumberKind>(kind));
+    };
     editor_->onUndoAction = [this](const QString& caption, bool) {
         Action(TCommand::EditUndo)->setText(caption);
         UpdateActionStates();
@@ -299,6 +307,8 @@ void TAsmCodeEditMainForm::UpdateActionStates()
         undo->setText(utf8(TCommandRegistry::Row(TCommand::EditUndo).caption));
     else
         undo->setText(editor_->Current()->Undo.Caption());
+    QAction* redo = Action(TCommand::EditRedo);
+    redo->setText(redo->isEnabled() ? editor_->RedoCaption() : utf8(TCommandRegistry::Row(TCommand::EditRedo).caption));
     updateViewMenu();
 }
 

@@ -17,8 +17,8 @@ class TAsmCodeEditMainForm;
 enum class TCommand {
     FileNew, FileNewText, FileNewProject, FileOpen, FileProjectOpen, FileSave, FileSaveAs, FileSaveProject,
     FileSaveProjectAs, FileSaveAll, FileClose, FilePrint, FilePrintSetup, FileExit, FileHistory,
-    EditUndo, EditCut, EditCopy, EditPaste, EditClear, EditSelectAll, EditIndent, EditUnIndent, EditAnsiToOem,
-    EditOemToAnsi,
+    EditUndo, EditRedo, EditCut, EditCopy, EditPaste, EditClear, EditSelectAll, EditIndent, EditUnIndent,
+    EditAnsiToOem, EditOemToAnsi,
     FindSearch, FindReplace, FindNext, FindNextError, FindAddress, FindLine,
     AssemblerAssemble, AssemblerRun, AssemblerSyntaxCheck, AssemblerInfo,
     ProjectFileManagement, ProjectAddFile, ProjectAssemblerOptions,

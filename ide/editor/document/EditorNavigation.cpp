@@ -7,15 +7,17 @@
 
 #include "EditDocument.h"
 
-namespace {
-
 // Blank, punctuation and brackets separate words; letters, digits, the underscore, control codes
 // and every code above 126 belong to words.
-bool isSeparator(char c)
+bool IsWordSeparator(char c)
 {
     const auto u = static_cast<unsigned char>(c);
     return (u >= 32 && u <= 47) || (u >= 58 && u <= 64) || (u >= 91 && u <= 94) || u == 96 || (u >= 123 && u <= 126);
 }
+
+namespace {
+
+bool isSeparator(char c) { return IsWordSeparator(c); }
 
 // The first column of every blank-separated word, except a word that begins on the last character.
 std::vector<int> stopsOf(const std::string& text)

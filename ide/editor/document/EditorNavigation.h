@@ -3,6 +3,9 @@
 
 class TEditDocument;
 
+// The separators of the word steps: blank, punctuation and brackets.
+bool IsWordSeparator(char c);
+
 // Ctrl+Right and Ctrl+Left: the caret's new position (line, column) after a word step.
 void WordRight(const TEditDocument& document, int& line, int& col);
 void WordLeft(const TEditDocument& document, int& line, int& col);

@@ -1,6 +1,7 @@
 // The editor window: tabs, files, the status bar, backups; the text area is the view.
 #include "CodeEditorForm.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -105,6 +106,16 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     PaintBox1->symbolCheckRunning = [this] { return SymbolTracking.Running(); };
     PaintBox1->onCompleteSymbol = [this] { CompleteSymbol(); };
     PaintBox1->onFocusLost = [this] { helpIdleTicks_ = settings_.UpdateIdleTime + 1; };
+    PaintBox1->onBookmarkKey = [this](int n, bool toggle) {
+        if (toggle)
+            ToggleBookmark(n);
+        else
+            GoToBookmark(n);
+    };
+    PaintBox1->confirmWholeText = [](bool toOem) {
+        return AskYesNo(utf8(edtext::kConvertWholeText),
+                        utf8(toOem ? edtext::kAnsiToOemCaption : edtext::kOemToAnsiCaption)) == 6;
+    };
     SymbolTracking.onFinished = [this] { SymbolCheckFinished(); };
     grid->addWidget(PaintBox1, 0, 0);
     grid->addWidget(ScrollBar2, 0, 1);
@@ -138,6 +149,8 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     layout->setSpacing(0);
     layout->addWidget(Splitter1, 1);
     layout->addWidget(StatusBar1);
+
+    createPopupMenu();
 
     RedrawTimer = new QTimer(this);
     RedrawTimer->setInterval(kTimerInterval);
@@ -673,4 +686,112 @@ void TCodeEditForm::RedrawTimerTimer()
         helpIdleTicks_ = helpTicks;
     }
     idleTicks_ = limit + 1; // once per idle period
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing commands
+
+QString TCodeEditForm::RedoCaption() const
+{
+    const TEditDataEntry* e = Current();
+    QString caption = utf8(edtext::kRedo);
+    if (e && e->Undo.CanRedo())
+        caption += undoStepName(e->Undo.RedoKind());
+    return caption;
+}
+
+namespace {
+// The commands of the main window's actions run under the hourglass cursor.
+template <typename Command>
+void busy(Command command)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    command();
+    QApplication::restoreOverrideCursor();
+}
+} // namespace
+
+void TCodeEditForm::CutSelection() { busy([this] { PaintBox1->CutSelection(); }); }
+void TCodeEditForm::CopySelection() { busy([this] { PaintBox1->CopySelection(); }); }
+void TCodeEditForm::Paste() { busy([this] { PaintBox1->Paste(); }); }
+void TCodeEditForm::DeleteSelection() { busy([this] { PaintBox1->DeleteSelection(); }); }
+void TCodeEditForm::IndentBlock() { busy([this] { PaintBox1->IndentBlock(); }); }
+void TCodeEditForm::UnindentBlock() { busy([this] { PaintBox1->UnindentBlock(); }); }
+void TCodeEditForm::ConvertAnsiToOem() { PaintBox1->ConvertAnsiToOem(); }
+void TCodeEditForm::ConvertOemToAnsi() { PaintBox1->ConvertOemToAnsi(); }
+bool TCodeEditForm::PasteEnabled() const { return PaintBox1->PasteEnabled(); }
+bool TCodeEditForm::SelectionActive() const { return Current() && Current()->SelectionActive; }
+
+bool TCodeEditForm::BookmarkSet(int n) const
+{
+    if (settings_.GlobalBookmarks) {
+        for (const auto& entry : entries_)
+            if (entry->Document.GetBookmark(n) >= 0)
+                return true;
+        return false;
+    }
+    const TEditDataEntry* e = Current();
+    return e && e->Document.GetBookmark(n) >= 0;
+}
+
+void TCodeEditForm::ToggleBookmark(int n)
+{
+    TEditDataEntry* e = Current();
+    if (!e)
+        return;
+    const int line = e->CaretLine;
+    const bool wasOnCaretLine = e->Document.GetBookmark(n) == line;
+    if (wasOnCaretLine) {
+        e->Document.SetBookmark(n, -1);
+    } else {
+        if (settings_.GlobalBookmarks)
+            for (const auto& entry : entries_)
+                entry->Document.SetBookmark(n, -1);
+        e->Document.SetBookmark(n, line);
+    }
+    const int oldWidth = PaintBox1->GutterWidth();
+    PaintBox1->UpdateGutterWidth();
+    if (PaintBox1->GutterWidth() == oldWidth && wasOnCaretLine)
+        PaintBox1->RepaintRows(line, line);
+    else
+        PaintBox1->RepaintAll();
+    PaintBox1->UpdateCaret();
+}
+
+void TCodeEditForm::GoToBookmark(int n)
+{
+    if (settings_.GlobalBookmarks) {
+        for (int i = 0; i < TabCount(); ++i)
+            if (entries_[static_cast<std::size_t>(i)]->Document.GetBookmark(n) >= 0) {
+                if (i != CurrentIndex())
+                    SelectTab(i);
+                break;
+            }
+    }
+    TEditDataEntry* e = Current();
+    if (!e)
+        return;
+    const int line = e->Document.GetBookmark(n);
+    if (line < 0)
+        return;
+    if (e->SelectionActive)
+        PaintBox1->ClearSelection();
+    if (line < e->LineCount()) {
+        e->CaretLine = line;
+        e->CaretCol = 0;
+    }
+    PaintBox1->ScrollCaretIntoView();
+    PaintBox1->UpdateCaret();
+}
+
+void TCodeEditForm::ClearAllBookmarks()
+{
+    for (const auto& entry : entries_)
+        for (int n = 0; n < kBookmarkCount; ++n)
+            entry->Document.SetBookmark(n, -1);
+    if (Current()) {
+        PaintBox1->UpdateGutterWidth();
+        PaintBox1->RepaintAll();
+        PaintBox1->UpdateCaret();
+    }
 }

@@ -22,6 +22,7 @@
 #include "SymbolTracking.h"
 
 class QAction;
+class QMenu;
 class QFrame;
 class QSplitter;
 class THostApplication;
@@ -114,6 +115,56 @@ public:
     // Reverts the newest undo group of the current file; Redo re-applies the newest reverted one.
     void Undo();
     void Redo();
+    // "&Wiederherstellen" and the name of the group the next redo re-applies.
+    QString RedoCaption() const;
+
+    // --- editing commands on the current file (the text area's)
+    void CutSelection();
+    void CopySelection();
+    void Paste();
+    void DeleteSelection();
+    void IndentBlock();
+    void UnindentBlock();
+    // Without a selection they ask whether to convert the whole text.
+    void ConvertAnsiToOem();
+    void ConvertOemToAnsi();
+    // The clipboard holds text (the paste entries are enabled).
+    bool PasteEnabled() const;
+    bool SelectionActive() const;
+
+    // --- the popup menu of the text area, the status bar and the message list
+    // The main window's actions it holds (each may be null): cut, copy, paste, delete; new file and
+    // close; keyword help.
+    void UseEditActions(QAction* cut, QAction* copy, QAction* paste, QAction* clear, QAction* newFile,
+                        QAction* close, QAction* keywordHelp);
+    // The number converter: the notation of a number (0 binary, 1 octal, 2 decimal, 3 hexadecimal,
+    // 4 no number) and the number written in a notation.
+    std::function<int(const QString& token)> numberKind;
+    std::function<QString(const QString& token, int kind)> convertNumber;
+    // Enables its entries as it opens.
+    void PopupMenu1Popup();
+    void SetBookmarkMenuPopup();
+    void FindBookmarkMenuPopup();
+    void NumberFormatMenuPopup();
+    // The number around the caret and its first column; empty when there is none.
+    QString NumberAtCaret(int& start) const;
+    // Writes the number at the caret in a notation (0..3), one undo step of kind Eingabe.
+    void ChangeNumberFormat(int kind);
+    QMenu* PopupMenu1;
+    QMenu* SetBookmarkMenu;
+    QMenu* FindBookmarkMenu;
+    QMenu* NumberFormatMenu;
+    QAction* OpenFileAtCursor1;
+    QAction* SetBookmark[kBookmarkCount];
+    QAction* FindBookmark[kBookmarkCount];
+    QAction* NumberFormat[4];
+
+    // --- bookmarks 0..9 (per file, or one set over all open files with GlobalBookmarks)
+    // Whether bookmark n counts as set: in any open file with GlobalBookmarks, else in the current.
+    bool BookmarkSet(int n) const;
+    void ToggleBookmark(int n);
+    void GoToBookmark(int n);
+    void ClearAllBookmarks();
 
     // --- text changes with their undo steps
     // Deletes from (sl, sc) up to (el, ec) of the current file: a base step that changes the first
@@ -222,6 +273,8 @@ protected:
 
 private:
     void TabControl1Change();
+    void createPopupMenu();
+    void fillPopupMenu();
     void Panel1Resize();
     void createMessageList();
     void showMessageList(bool show);
@@ -253,6 +306,7 @@ private:
     int unnamedCount_ = 0;
     int idleTicks_ = 0;
     int helpIdleTicks_ = 0;
+    QAction* popupActions_[7] = {};
     QString undoCaption_;
     bool undoEnabled_ = false;
 };

@@ -39,6 +39,7 @@ void TCodeEditForm::UseCommands(QAction* showMessages, QAction* hideMessages, QA
     ShowErrors1->setCheckable(true);
     HideErrors1->setCheckable(true);
     addActions({ShowErrors1, HideErrors1, ClearMarkers1, FindSymbol1}); // their keys work in this window
+    fillPopupMenu();
 }
 
 bool TCodeEditForm::MessagesVisible() const { return !ListBox1->isHidden(); }

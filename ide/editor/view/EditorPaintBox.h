@@ -51,6 +51,10 @@ public:
     std::function<void()> onCompleteSymbol;
     // The text area lost the focus.
     std::function<void()> onFocusLost;
+    // Ctrl+0..9 goes to bookmark n, Ctrl+Shift+0..9 toggles it (toggle true).
+    std::function<void(int n, bool toggle)> onBookmarkKey;
+    // Whether a conversion without a selection goes over the whole text (toOem: ANSI to OEM).
+    std::function<bool(bool toOem)> confirmWholeText;
 
     // --- the tab shown
     // Shows a tab (nullptr: none) with its scroll position, and follows its document.
@@ -87,6 +91,29 @@ public:
     // Navigation keys (arrows, Home, End, PageUp, PageDown, Tab with Ctrl) with their modifiers.
     void KeyDown(int key, Qt::KeyboardModifiers modifiers);
     bool DragActive() const { return dragActive_; }
+
+    // --- editing commands (EditorPaintBoxEdit.cpp): one undo group each, the caret and the
+    // selection follow
+    // A typed Windows-1252 character (32..126, 128..255) at the caret.
+    void TypeChar(char c);
+    void Backspace();
+    void Enter();
+    void DeleteCaretLine();   // Ctrl+Y
+    void DeleteWordLeft();    // Ctrl+Backspace
+    void TabKey(bool back);   // Tab, Shift+Tab
+    void DeleteKey();         // Delete
+    void DeleteSelection();
+    void CopySelection();
+    void CutSelection();
+    void Paste();
+    void IndentBlock();
+    void UnindentBlock();
+    // The selection, or after confirmWholeText the whole text, converted between the code pages.
+    void ConvertAnsiToOem() { convert(true); }
+    void ConvertOemToAnsi() { convert(false); }
+    // The clipboard held text when last looked at (on gaining the focus, after copying, on Print).
+    bool PasteEnabled() const { return pasteEnabled_; }
+    void UpdatePasteEnabled();
     // Column and line under a point of the area (clamped).
     void PositionAt(int x, int y, int& col, int& line) const;
 
@@ -150,6 +177,15 @@ private:
     void columnsScrolled(int value);
     void linesScrolled(int value);
     void moveSelectionTo(int line, int col);
+    // Deletes a selection before a command that types or pastes; false when there was none.
+    bool deleteSelectionFirst();
+    bool editKey(QKeyEvent* event);
+    void setCaret(int line, int col);
+    void convert(bool toOem);
+    // The whole lines of the selection, or the caret line; the smallest 1-based position of a first
+    // non-blank character over them (0 when every line is blank).
+    void blockLines(int& first, int& last, int& m) const;
+    void selectBlock(int first, int last);
     void caretMoved();
     void statesChanged();
     void paintRow(QPainter& painter, const TRenderContext& context, int row);
@@ -171,6 +207,7 @@ private:
     int charWidth_ = 8;
     int gutterWidth_ = kGutterNarrow;
     bool overwriteMode_ = false;
+    bool pasteEnabled_ = false;
     bool updatingScrollBars_ = false;
     // The mouse: a press that selects, a drag of the selection, the repeat while outside.
     bool mouseDown_ = false;

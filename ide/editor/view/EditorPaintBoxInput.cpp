@@ -475,17 +475,117 @@ void TEditorPaintBox::keyPressEvent(QKeyEvent* event)
             onAltKey(event->key());
         return;
     }
-    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
-        ToggleOverwrite();
-        return;
-    }
     // Ctrl+Space is taken here in every file, so that its blank is never typed.
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::ControlModifier) {
         if (onCompleteSymbol)
             onCompleteSymbol();
         return;
     }
+    if (!entry_)
+        return;
+    if (editKey(event)) {
+        if (entry_ && entry_->SelectionActive)
+            DropEmptySelection();
+        return;
+    }
     KeyDown(event->key(), event->modifiers());
+}
+
+// The keys that change the text, the clipboard keys and the bookmark keys; false for the others.
+bool TEditorPaintBox::editKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const int key = event->key();
+    if (key == Qt::Key_Print) {
+        UpdatePasteEnabled();
+        return true;
+    }
+    // Ctrl with a digit of the main block: go to a bookmark, with Shift toggle it. A shifted digit
+    // arrives as the layout's symbol; its key on the keyboard (scan codes 10..19 for 1..9, 0) tells
+    // the digit.
+    if (ctrl) {
+        int digit = key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1;
+        const quint32 scan = event->nativeScanCode();
+        if (digit < 0 && scan >= 10 && scan <= 19)
+            digit = static_cast<int>(scan - 9) % 10;
+        if (digit >= 0 && !(event->modifiers() & Qt::KeypadModifier)) {
+            if (onBookmarkKey)
+                onBookmarkKey(digit, shift);
+            return true;
+        }
+    }
+    const auto begin = [this] {
+        dragActive_ = false;
+        ClearHighlight();
+    };
+    switch (key) {
+    case Qt::Key_Insert:
+        begin();
+        if (shift && !ctrl)
+            Paste();
+        else if (ctrl && !shift)
+            CopySelection();
+        else if (!ctrl && !shift)
+            ToggleOverwrite();
+        return true;
+    case Qt::Key_Delete:
+        begin();
+        if (shift && !ctrl)
+            DeleteSelection();
+        else if (ctrl && !shift)
+            CutSelection();
+        else if (!ctrl && !shift)
+            DeleteKey();
+        return true;
+    case Qt::Key_Backspace:
+        begin();
+        if (ctrl)
+            DeleteWordLeft();
+        else
+            Backspace();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        begin();
+        if (!ctrl)
+            Enter();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (ctrl)
+            return false; // the next or previous tab
+        begin();
+        TabKey(shift || key == Qt::Key_Backtab);
+        return true;
+    case Qt::Key_Y:
+        if (ctrl && !shift) {
+            begin();
+            DeleteCaretLine();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    if (ctrl || event->text().isEmpty())
+        return false;
+    // Typed characters: those Windows-1252 has.
+    bool typed = false;
+    for (const QChar ch : event->text()) {
+        const std::string bytes = toAnsi(QString(ch));
+        if (bytes.size() != 1 || (bytes[0] == '?' && ch != u'?'))
+            continue;
+        const auto u = static_cast<unsigned char>(bytes[0]);
+        if (u < 32 || u == 127)
+            continue;
+        if (!typed)
+            begin();
+        typed = true;
+        TypeChar(bytes[0]);
+    }
+    return typed;
 }
 
 void TEditorPaintBox::keyReleaseEvent(QKeyEvent* event)
@@ -505,6 +605,7 @@ void TEditorPaintBox::focusInEvent(QFocusEvent* event)
     if (detached_)
         return;
     blink_.start();
+    UpdatePasteEnabled();
     SetCaretShape(overwriteMode_ ? charWidth_ : 2, lineHeight_);
     UpdateCaret();
 }

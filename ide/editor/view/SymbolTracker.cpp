@@ -19,8 +19,13 @@ TSymbolTracker::~TSymbolTracker()
     document_.RemoveListener(this);
 }
 
+// The code page conversions change characters in place and are not told (nor is their undo, which
+// runs as an edit of the same kind).
 void TSymbolTracker::LineChanged(int line, const std::string& oldText)
 {
+    const TUndoKind kind = document_.EditKind();
+    if (kind == ukAnsiToOem || kind == ukOemToAnsi)
+        return;
     if (enabled_())
         tracking_.TrackLineChange(document_.Line(line), oldText);
 }

@@ -2,6 +2,7 @@
 // the file and project flows with every question and what is written or closed after each answer.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -29,7 +30,8 @@ namespace {
 QString u(const char* text) { return QString::fromUtf8(text); }
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-// The described action table, written out here and not taken from the program.
+// The described action table, written out here and not taken from the program, and the redo
+// command this program adds after the undo command.
 struct TExpectedAction {
     const char* name;
     const char* caption;
@@ -55,6 +57,7 @@ const TExpectedAction kExpected[] = {
     {"ActionFileExit", "&Beenden", "", "Alt+F4", "", true},
     {"ActionFileHistory", "ActionFileHistory", "", "", "", true},
     {"ActionEditUndo", "&Rückgängig", "Rückgängig", "Ctrl+Z", "Bearbeiten", false},
+    {"ActionEditRedo", "&Wiederherstellen", "", "Ctrl+Shift+Z", "", false},
     {"ActionEditCut", "&Ausschneiden", "Ausschneiden", "Ctrl+X", "Bearbeiten", false},
     {"ActionEditCopy", "&Kopieren", "Kopieren", "Ctrl+C", "Bearbeiten", false},
     {"ActionEditPaste", "&Einfügen", "Einfügen", "Ctrl+V", "Bearbeiten", false},
@@ -373,7 +376,7 @@ TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
 {
     form->OpenPath(file("a.asm"));
     for (const char* name : {"ActionFindSearch", "ActionFindReplace", "ActionFindLine", "ActionFilePrint",
-                             "ActionOptionsEnvironment", "ActionHelpContents", "ActionEditCut", "ActionEditPaste"})
+                             "ActionOptionsEnvironment", "ActionHelpContents"})
         EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
     // Assembling and the syntax help work now; Starten waits for an emulator, Information for a first run.
     for (const char* name : {"ActionHelpReference", "ActionHelpProcessorRef", "ActionHelpKeyword", "ActionHelpSyntax"})
@@ -383,6 +386,70 @@ TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
     EXPECT_FALSE(form->Action("ActionAssemblerRun")->isEnabled());
     EXPECT_FALSE(form->Action("ActionAssemblerInfo")->isEnabled());
     EXPECT_FALSE(form->Action("ActionFindNextError")->isEnabled());
+}
+
+TEST_F(MainForm, EditActionsFollowTheSelectionAndTheClipboard)
+{
+    const char* needSelection[] = {"ActionEditCut", "ActionEditCopy", "ActionEditClear"};
+    const char* needEditor[] = {"ActionEditIndent", "ActionEditUnIndent", "ActionEditANSI2OEM", "ActionEditOEM2ANSI",
+                                "ActionEditSelectAll"};
+    QApplication::clipboard()->clear();
+    for (const char* name : needEditor)
+        EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+    form->OpenPath(file("a.asm", "abc\r\ndef\r\n"));
+    editor().PaintBox1->UpdatePasteEnabled();
+    for (const char* name : needEditor)
+        EXPECT_TRUE(form->Action(name)->isEnabled()) << name;
+    for (const char* name : needSelection)
+        EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+    EXPECT_FALSE(form->Action("ActionEditPaste")->isEnabled());
+
+    form->Action("ActionEditSelectAll")->trigger();
+    for (const char* name : needSelection)
+        EXPECT_TRUE(form->Action(name)->isEnabled()) << name;
+    form->Action("ActionEditCopy")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "abc\r\ndef");
+    EXPECT_TRUE(form->Action("ActionEditPaste")->isEnabled());
+    form->Action("ActionEditCut")->trigger();
+    EXPECT_EQ(editor().Current()->LinesCopy(), std::vector<std::string>{""});
+    for (const char* name : needSelection)
+        EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+    form->Action("ActionEditPaste")->trigger();
+    form->Action("ActionEditPaste")->trigger();
+    EXPECT_EQ(editor().Current()->LinesCopy(), (std::vector<std::string>{"abc", "defabc", "def"}));
+    EXPECT_EQ(form->Action("ActionEditUndo")->text(), u("&Rückgängig: Einfügen"));
+    form->Action("ActionEditSelectAll")->trigger();
+    form->Action("ActionEditClear")->trigger();
+    EXPECT_EQ(editor().Current()->LinesCopy(), std::vector<std::string>{""});
+    EXPECT_EQ(QApplication::clipboard()->text(), "abc\r\ndef"); // deleting leaves the clipboard
+    form->Action("ActionEditIndent")->trigger();
+    EXPECT_EQ(form->Action("ActionEditUndo")->text(), u("&Rückgängig: Einrückung"));
+    form->Action("ActionEditUndo")->trigger();
+    EXPECT_EQ(form->Action("ActionEditRedo")->text(), u("&Wiederherstellen: Einrückung"));
+}
+
+TEST_F(MainForm, EditorPopupMenuHoldsTheEditActionsAndTheNumberFormat)
+{
+    form->OpenPath(file("a.asm", " LD A,0FFh\r\n"));
+    const QList<QAction*> popup = editor().PopupMenu1->actions();
+    ASSERT_GE(popup.size(), 4);
+    EXPECT_EQ(popup[0], form->Action("ActionEditCut"));
+    EXPECT_EQ(popup[1], form->Action("ActionEditCopy"));
+    EXPECT_EQ(popup[2], form->Action("ActionEditPaste"));
+    EXPECT_EQ(popup[3], form->Action("ActionEditClear"));
+    EXPECT_TRUE(popup.contains(form->Action("ActionFileNew")));
+    EXPECT_TRUE(popup.contains(form->Action("ActionFileClose")));
+    EXPECT_TRUE(popup.contains(form->Action("ActionHelpKeyword")));
+
+    editor().Current()->CaretCol = 8;
+    emit editor().NumberFormatMenu->aboutToShow();
+    EXPECT_FALSE(editor().NumberFormat[3]->isEnabled()); // already hexadecimal
+    EXPECT_TRUE(editor().NumberFormat[2]->isEnabled());
+    emit editor().NumberFormatMenu->aboutToHide();
+    editor().NumberFormat[2]->trigger();
+    EXPECT_EQ(editor().Current()->Line(0), " LD A,255");
+    editor().NumberFormat[0]->trigger();
+    EXPECT_EQ(editor().Current()->Line(0), " LD A,11111111b");
 }
 
 TEST_F(MainForm, EnabledStatesFollowTheEditorWindowAndTheCurrentFile)
@@ -404,6 +471,13 @@ TEST_F(MainForm, EnabledStatesFollowTheEditorWindowAndTheCurrentFile)
     form->Action("ActionEditUndo")->trigger();
     EXPECT_FALSE(form->Action("ActionEditUndo")->isEnabled());
     EXPECT_EQ(form->Action("ActionEditUndo")->text(), u("&Rückgängig"));
+    EXPECT_TRUE(form->Action("ActionEditRedo")->isEnabled());
+    EXPECT_NE(form->Action("ActionEditRedo")->text(), u("&Wiederherstellen")); // names the step
+    form->Action("ActionEditRedo")->trigger();
+    EXPECT_TRUE(form->Action("ActionEditUndo")->isEnabled());
+    EXPECT_FALSE(form->Action("ActionEditRedo")->isEnabled());
+    EXPECT_EQ(form->Action("ActionEditRedo")->text(), u("&Wiederherstellen"));
+    form->Action("ActionEditUndo")->trigger();
 
     emit menu(3)->aboutToShow(); // Ansicht
     EXPECT_TRUE(menu(3)->actions()[0]->isEnabled());
@@ -424,7 +498,7 @@ TEST_F(MainForm, MenusHoldTheirCommandsInOrder)
         {"&Datei", {"&Neu", "Neue &Textdatei", "Neues P&rojekt", u("Ö&ffnen..."), u("&Projekt öffnen..."), "&Speichern",
                     "Speichern &unter...", "Pro&jekt speichern", "Proje&kt speichern unter...", "&Alles speichern",
                     u("S&chließen"), "", "&Drucken...", "Drucker&einrichtung...", "", "&Beenden", ""}},
-        {"&Bearbeiten", {u("&Rückgängig"), "&Ausschneiden", "&Kopieren", u("&Einfügen"), u("&Löschen"), "",
+        {"&Bearbeiten", {u("&Rückgängig"), "&Wiederherstellen", "&Ausschneiden", "&Kopieren", u("&Einfügen"), u("&Löschen"), "",
                          "Alles &markieren", "", u("Bereich einrü&cken"), u("Einrückung au&fheben"),
                          "ANS&I-nach-OEM Konvertierung", "&OEM-nach-ANSI Konvertierung"}},
         {"&Suchen", {"&Suchen...", "&Ersetzen...", "&Weitersuchen", "", u("Nächster &Fehler"), "&Adresse suchen...", "",
