@@ -178,7 +178,8 @@ BENCHMARK(QtPlainTextOpen100kLines)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) // offscreen unless a display is asked for
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QFont::insertSubstitution("Courier New", "DejaVu Sans Mono");
     benchmark::Initialize(&argc, argv);
