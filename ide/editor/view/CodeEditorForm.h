@@ -27,6 +27,7 @@ class QSplitter;
 class THostApplication;
 class TLocalOptions;
 class TEditorPaintBox;
+class TEditorSearch;
 
 // A file operation that failed, with the message for the user (the caller shows it).
 class EEditorFileError : public std::runtime_error {
@@ -119,6 +120,15 @@ public:
     // Inserts lines of text at (line, col), a gap beyond the line end filled with blanks: a base step
     // that deletes the line, linked steps that insert every line. The caret goes after the text.
     void InsertText(int line, int col, const std::vector<std::string>& lines, TUndoKind kind = ukInsert);
+
+    // --- search, replace, Weitersuchen and Zeile suchen on the current tab (EditorSearch.cpp)
+    void Search();
+    void Replace();
+    void SearchAgain();
+    void GoToLine();
+    // Whether Weitersuchen has a search or a replacement to repeat.
+    bool CanSearchAgain() const;
+    TEditorSearch& Searching() const { return *search_; }
 
     // --- messages of an assembly run and the label table
     // Clears every marker and the list, then lists a run's result lines: its errors, then its
@@ -250,4 +260,5 @@ private:
     int helpIdleTicks_ = 0;
     QString undoCaption_;
     bool undoEnabled_ = false;
+    std::unique_ptr<TEditorSearch> search_;
 };
