@@ -370,8 +370,8 @@ TEST_F(MainForm, DroppedFilesAreRefusedAndHandOversWaitDuringARun)
 TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
 {
     form->OpenPath(file("a.asm"));
-    for (const char* name : {"ActionFindSearch", "ActionFindReplace", "ActionFindLine", "ActionFilePrint",
-                             "ActionOptionsEnvironment", "ActionHelpContents", "ActionEditCut", "ActionEditPaste"})
+    for (const char* name : {"ActionFilePrint", "ActionOptionsEnvironment", "ActionHelpContents", "ActionEditCut",
+                             "ActionEditPaste"})
         EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
     // Assembling and the syntax help work now; Starten waits for an emulator, Information for a first run.
     for (const char* name : {"ActionHelpReference", "ActionHelpProcessorRef", "ActionHelpKeyword", "ActionHelpSyntax"})
@@ -381,6 +381,28 @@ TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
     EXPECT_FALSE(form->Action("ActionAssemblerRun")->isEnabled());
     EXPECT_FALSE(form->Action("ActionAssemblerInfo")->isEnabled());
     EXPECT_FALSE(form->Action("ActionFindNextError")->isEnabled());
+}
+
+TEST_F(MainForm, SearchCommandsNeedTheEditorAndWeitersuchenAPreviousSearch)
+{
+    const char* search[] = {"ActionFindSearch", "ActionFindReplace", "ActionFindLine"};
+    for (const char* name : search)
+        EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+    form->OpenPath(file("a.asm"));
+    for (const char* name : search)
+        EXPECT_TRUE(form->Action(name)->isEnabled()) << name;
+    EXPECT_FALSE(form->Action("ActionFindNext")->isEnabled());
+    type("nop");
+    // the proposed word is searched from the caret on: not found, and Weitersuchen may repeat it
+    const auto shown = answerDialogs([&] { form->Action("ActionFindSearch")->trigger(); }, {"BitBtn1"});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].caption, u("Suche fehlgeschlagen"));
+    EXPECT_TRUE(form->Action("ActionFindNext")->isEnabled());
+    editor().hide();
+    form->UpdateActionStates();
+    for (const char* name : search)
+        EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+    EXPECT_FALSE(form->Action("ActionFindNext")->isEnabled());
 }
 
 TEST_F(MainForm, EnabledStatesFollowTheEditorWindowAndTheCurrentFile)
