@@ -1,7 +1,8 @@
 // Replace-all in a large file: a word that occurs 100,000 times in 1,000,000 lines replaced without
 // confirmation, its undo and redo (one step each), beside QPlainTextEdit's document doing the same
 // with a find/replace loop in one edit block. Prints its figures.
-//   search_bench [LINES] [EVERY]   (default 1,000,000 lines, the word on every 10th)
+//   search_bench [LINES] [EVERY] [project]   (default 1,000,000 lines, the word on every 10th; with
+//   "project" the file belongs to the project and every change reaches the engine's symbol tracking)
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -83,27 +84,40 @@ int main(int argc, char** argv)
     TBenchHost host;
     TMessageDialogs dialogs;
     TLocalOptions settings;
+    const bool inProject = argc > 3 && QByteArray(argv[3]) == "project";
+    settings.DLLName = "TGT_Z80.so";
+    settings.SymbolCheck = inProject;
     TCodeEditForm form(settings, &host);
+    form.projectContains = [&](const QString& file) { return inProject && file == path; };
+    form.projectFiles = [&] { return inProject ? QStringList{path} : QStringList{}; };
     form.resize(800, 600);
     form.OpenFile(path, true, TCodeEditForm::kActivate);
     form.show();
     QApplication::processEvents();
     TEditDataEntry& e = *form.Current();
+    if (inProject) {
+        form.StartSymbolCheck({path});
+        form.WaitForSymbolCheck();
+        std::printf("the file belongs to the project, symbol tracking on\n");
+    }
 
     // Replace-all through the dialog: timed from "A&lle ersetzen" to the count message.
     TReplaceDialog* replace = form.Searching().ReplaceDialog;
     QElapsedTimer clock;
     double replaceMs = 0;
     QString message;
+    const char* searched = "LOOPX";
+    const char* replacement = "NEXTLOOP";
+    int options = searchopt::kMatchCase | searchopt::kWholeWords | searchopt::kForward | searchopt::kWholeText |
+                  searchopt::kFromBeginning;
     QTimer driver;
     driver.setInterval(0);
     QObject::connect(&driver, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == replace && replace->isVisible()) {
-            replace->SetSearchText("LOOPX");
-            replace->ComboBox2->setEditText("NEXTLOOP");
-            replace->SetOptions(searchopt::kMatchCase | searchopt::kWholeWords | searchopt::kForward |
-                                searchopt::kWholeText | searchopt::kFromBeginning);
+            replace->SetSearchText(searched);
+            replace->ComboBox2->setEditText(replacement);
+            replace->SetOptions(options);
             clock.start();
             replace->BitBtn2->click();
         } else if (auto* info = dynamic_cast<TInfoDialog*>(modal); info && info->isVisible()) {
@@ -122,6 +136,15 @@ int main(int argc, char** argv)
     std::printf("         redo                        %9.1f ms\n", timed([&] { form.Redo(); }));
     std::printf("         undo restored the text: %s; redo replaced it again: %s\n", restored ? "yes" : "no",
                 e.Line(0).find("NEXTLOOP") != std::string::npos ? "yes" : "no");
+    // Back again, case ignored and not only whole words (every line is upper-cased to be examined).
+    searched = "nextloop";
+    replacement = "LOOPX";
+    options = searchopt::kForward | searchopt::kWholeText | searchopt::kFromBeginning;
+    driver.start();
+    form.Replace();
+    driver.stop();
+    std::printf("Orbil:   replace all, case ignored   %9.1f ms   (%s)\n", replaceMs, qPrintable(message));
+    std::printf("         undo                        %9.1f ms\n", timed([&] { form.Undo(); }));
 
     // The same on QPlainTextEdit's document: find whole words with case, replace, one edit block.
     QPlainTextEdit plain;

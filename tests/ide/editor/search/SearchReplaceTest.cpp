@@ -210,11 +210,29 @@ TEST_F(SearchReplace, ASearchWithinTheSelectionStartsAtItsBeginning)
 {
     open("ab ab\r\nab ab\r\n");
     select(0, 1, 1, 2);
-    drive([&] { form->Search(); }, {press("BitBtn1")}); // proposal "b ab" is not in one line: the word
-    caretAt(0, 0);
-    select(0, 1, 1, 2);
-    drive([&] { form->Search(); }, {fillIn("ab", -1)});
+    // a selection over two lines proposes the word at the caret ("ab"); the search starts at the
+    // selection's beginning, where "b" is not the text
+    drive([&] { form->Search(); }, {[&](QWidget* dialog) {
+              EXPECT_EQ(search().SearchDialog->GetSearchText(), "ab");
+              click(dialog, "BitBtn1");
+          }});
     EXPECT_EQ(caret(), std::make_pair(0, 3));
+}
+
+TEST_F(SearchReplace, EnterSearchesAndEscapeCancels)
+{
+    open("nop\r\nld a\r\n");
+    drive([&] { form->Search(); }, {[&](QWidget*) {
+              QTest::keyClicks(search().SearchDialog->ComboBox1, "ld");
+              QTest::keyClick(search().SearchDialog->ComboBox1, Qt::Key_Return);
+          }});
+    EXPECT_EQ(caret(), std::make_pair(1, 0));
+    EXPECT_EQ(HistoryOf(search().SearchDialog->ComboBox1), (QStringList{"ld"}));
+    caretAt(0, 0);
+    drive([&] { form->Search(); }, {[&](QWidget*) {
+              QTest::keyClick(search().SearchDialog->ComboBox1, Qt::Key_Escape);
+          }});
+    EXPECT_EQ(caret(), std::make_pair(0, 0));
 }
 
 TEST_F(SearchReplace, TheHistoriesKeepEveryTextOnce)
