@@ -1,7 +1,6 @@
 // Search, replace, repetition and go-to-line on the current tab of the editor window.
 #include "EditorSearch.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QSpinBox>
 #include <algorithm>
