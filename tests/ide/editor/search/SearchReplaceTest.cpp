@@ -343,6 +343,24 @@ TEST_F(SearchReplace, AReplacementHoldingTheSearchTextIsNotReplacedAgain)
     EXPECT_EQ(e.LinesCopy(), (std::vector<std::string>{"aa aa", "xaa"}));
 }
 
+TEST_F(SearchReplace, ReplaceAllWithinTheSelectionLeavesTheRestAlone)
+{
+    TEditDataEntry& e = open("a a\r\na a\r\na a\r\n");
+    select(0, 2, 2, 1);
+    const auto seen = drive([&] { form->Replace(); }, {[&](QWidget* dialog) {
+                                auto* r = static_cast<TReplaceDialog*>(dialog);
+                                EXPECT_TRUE(r->SelectedRange->isChecked());
+                                r->SetSearchText("a");
+                                r->ComboBox2->setEditText("b");
+                                r->CheckBox3->setChecked(false);
+                                click(dialog, "BitBtn2");
+                            }});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, u("Der Suchtext «a» wurde 4 mal ersetzt und 0 mal nicht ersetzt."));
+    EXPECT_EQ(e.LinesCopy(), (std::vector<std::string>{"a b", "b b", "b a"}));
+    EXPECT_FALSE(e.SelectionActive);
+}
+
 TEST_F(SearchReplace, AFailedReplaceSaysSo)
 {
     open("nop\r\n");
