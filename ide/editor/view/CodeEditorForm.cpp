@@ -17,6 +17,7 @@
 
 #include "EditorFileIO.h"
 #include "EditorPaintBox.h"
+#include "EditorSearch.h"
 #include "EditorTexts.h"
 #include "GlobalOptionsUnit.h"
 #include "InfoDialogForm.h"
@@ -166,6 +167,7 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     setStatus(2, utf8(edtext::kInsert));
     ApplySettings();
     resize(600, settings_.EditHeight);
+    search_ = std::make_unique<TEditorSearch>(*this);
 }
 
 // A running background check is stopped while everything it reports to is still there. The child

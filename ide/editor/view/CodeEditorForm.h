@@ -28,6 +28,7 @@ class QSplitter;
 class THostApplication;
 class TLocalOptions;
 class TEditorPaintBox;
+class TEditorSearch;
 
 // A file operation that failed, with the message for the user (the caller shows it).
 class EEditorFileError : public std::runtime_error {
@@ -175,6 +176,15 @@ public:
     // that deletes the line, linked steps that insert every line. The caret goes after the text.
     void InsertText(int line, int col, const std::vector<std::string>& lines, TUndoKind kind = ukInsert);
 
+    // --- search, replace, Weitersuchen and Zeile suchen on the current tab (EditorSearch.cpp)
+    void Search();
+    void Replace();
+    void SearchAgain();
+    void GoToLine();
+    // Whether Weitersuchen has a search or a replacement to repeat.
+    bool CanSearchAgain() const;
+    TEditorSearch& Searching() const { return *search_; }
+
     // --- messages of an assembly run and the label table
     // Clears every marker and the list, then lists a run's result lines: its errors, then its
     // warnings, then the rest, and marks the lines of open files. No lines hide the list.
@@ -309,4 +319,5 @@ private:
     QAction* popupActions_[7] = {};
     QString undoCaption_;
     bool undoEnabled_ = false;
+    std::unique_ptr<TEditorSearch> search_;
 };

@@ -375,8 +375,7 @@ TEST_F(MainForm, DroppedFilesAreRefusedAndHandOversWaitDuringARun)
 TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
 {
     form->OpenPath(file("a.asm"));
-    for (const char* name : {"ActionFindSearch", "ActionFindReplace", "ActionFindLine", "ActionFilePrint",
-                             "ActionOptionsEnvironment", "ActionHelpContents"})
+    for (const char* name : {"ActionFilePrint", "ActionOptionsEnvironment", "ActionHelpContents"})
         EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
     // Assembling and the syntax help work now; Starten waits for an emulator, Information for a first run.
     for (const char* name : {"ActionHelpReference", "ActionHelpProcessorRef", "ActionHelpKeyword", "ActionHelpSyntax"})
@@ -450,6 +449,28 @@ TEST_F(MainForm, EditorPopupMenuHoldsTheEditActionsAndTheNumberFormat)
     EXPECT_EQ(editor().Current()->Line(0), " LD A,255");
     editor().NumberFormat[0]->trigger();
     EXPECT_EQ(editor().Current()->Line(0), " LD A,11111111b");
+}
+
+TEST_F(MainForm, SearchCommandsNeedTheEditorAndWeitersuchenAPreviousSearch)
+{
+    const char* search[] = {"ActionFindSearch", "ActionFindReplace", "ActionFindLine"};
+    for (const char* name : search)
+        EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+    form->OpenPath(file("a.asm"));
+    for (const char* name : search)
+        EXPECT_TRUE(form->Action(name)->isEnabled()) << name;
+    EXPECT_FALSE(form->Action("ActionFindNext")->isEnabled());
+    type("nop");
+    // the proposed word is searched from the caret on: not found, and Weitersuchen may repeat it
+    const auto shown = answerDialogs([&] { form->Action("ActionFindSearch")->trigger(); }, {"BitBtn1"});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].caption, u("Suche fehlgeschlagen"));
+    EXPECT_TRUE(form->Action("ActionFindNext")->isEnabled());
+    editor().hide();
+    form->UpdateActionStates();
+    for (const char* name : search)
+        EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+    EXPECT_FALSE(form->Action("ActionFindNext")->isEnabled());
 }
 
 TEST_F(MainForm, EnabledStatesFollowTheEditorWindowAndTheCurrentFile)
