@@ -2,8 +2,9 @@
 """End to end: writing a program in Orbil alone, with the German keyboard. A new file gets a short
 program with umlauts in a comment, typed key by key; saved through the save dialog it is the same
 file byte for byte (Windows-1252, CR LF). F9 lists the error of its third line; typing the missing
-operand mends it, and F9 writes the .BIN that orbil-asm writes for the saved file. Then more text is
-typed and the program is ended by SIGTERM: it keeps the unsaved text as an autosave copy, says so,
+operand mends it, and F9 writes the .BIN that orbil-asm writes for the saved file. Replace-all
+renames a label everywhere; Ctrl+Z takes it back in one step and Ctrl+Shift+Z redoes it. Then more
+text is typed and the program is ended by SIGTERM: it keeps the unsaved text as an autosave copy, says so,
 and ends with status 128 + 15.
 
     typing_e2e.py ORBIL ORBIL_ASM
@@ -78,6 +79,24 @@ def scenario(session):
         f.write(open(source, "rb").read())
     subprocess.run([orbil_asm, "--cpu", "z80", os.path.join(reference, "prog.asm")], check=True, capture_output=True)
     assert produced == open(os.path.join(reference, "prog.BIN"), "rb").read(), produced
+
+    # Replace-all without confirmation, undone in one step and redone.
+    before = area.getText(0, -1)
+    session.key(editor, "ctrl+Home", "ctrl+r")
+    dialog = session.window("Suchen und Ersetzen")
+    subprocess.run(["xdotool", "windowactivate", "--sync", dialog], env=session.env, check=False)
+    subprocess.run(["xdotool", "key", "alt+s", "ctrl+a"], env=session.env, check=True)
+    subprocess.run(["xdotool", "type", "--delay", "20", "start"], env=session.env, check=True)
+    subprocess.run(["xdotool", "key", "alt+e", "ctrl+a"], env=session.env, check=True)
+    subprocess.run(["xdotool", "type", "--delay", "20", "begin"], env=session.env, check=True)
+    subprocess.run(["xdotool", "key", "alt+u", "alt+l"], env=session.env, check=True)  # Bestätigung off, Alle
+    replaced = before.replace("start", "begin")
+    wait_for("every start replaced", lambda: area.getText(0, -1) == replaced)
+    subprocess.run(["xdotool", "key", "Return"], env=session.env, check=True)  # the count message
+    session.key(editor, "ctrl+z")
+    wait_for("the replacement undone in one step", lambda: area.getText(0, -1) == before)
+    session.key(editor, "ctrl+shift+z")
+    wait_for("the replacement redone", lambda: area.getText(0, -1) == replaced)
 
     # Unsaved text, then SIGTERM: the text is kept beside the file and the log says so.
     session.key(editor, "ctrl+End", "Return")
