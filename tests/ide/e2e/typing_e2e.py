@@ -110,6 +110,7 @@ def scenario(session):
     assert open(kept, "rb").read().endswith(b"; unsaved\r\n"), open(kept, "rb").read()
     assert kept in log and "Signal 15" in log, log
     assert b"; unsaved" not in open(source, "rb").read()
+    assert "[Window]" in open(settings, "rb").read().decode("utf-8"), "the settings were not written"
 
 
 if __name__ == "__main__":
