@@ -116,6 +116,11 @@ class Session:
         except AssertionError:
             raise AssertionError(f"no window titled {title_part}") from None
 
+    def windows(self, title_part):
+        """The visible windows whose title contains title_part, now."""
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title_part], env=self.env,
+                              capture_output=True, text=True, timeout=10).stdout.split()
+
     def key(self, window, *keys):
         subprocess.run(["xdotool", "windowactivate", "--sync", window], env=self.env, check=False)
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True)

@@ -92,7 +92,9 @@ def scenario(session):
     subprocess.run(["xdotool", "key", "alt+u", "alt+l"], env=session.env, check=True)  # Bestätigung off, Alle
     replaced = before.replace("start", "begin")
     wait_for("every start replaced", lambda: area.getText(0, -1) == replaced)
+    session.accessible("orbil", "label", None, match=lambda name: "2 mal ersetzt" in (name or ""))
     subprocess.run(["xdotool", "key", "Return"], env=session.env, check=True)  # the count message
+    wait_for("the count message closed", lambda: not session.windows("Suchen und Ersetzen"))
     session.key(editor, "ctrl+z")
     wait_for("the replacement undone in one step", lambda: area.getText(0, -1) == before)
     session.key(editor, "ctrl+shift+z")
