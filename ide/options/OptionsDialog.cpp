@@ -239,6 +239,7 @@ TOptionsDialog::TOptionsDialog(QWidget* parent) : QDialog(parent)
 
     chooseColor = [this](const QColor& initial) {
         QColorDialog dialog(initial, this);
+        dialog.setOption(QColorDialog::DontUseNativeDialog); // the custom colours live in Qt's own dialog
         dialog.setAccessibleName(dialog.windowTitle());
         return dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : QColor();
     };

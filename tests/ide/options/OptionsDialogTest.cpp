@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -414,6 +415,24 @@ TEST_F(OptionsDialog, PagesDrawn)
         EXPECT_FALSE(image.isNull());
         if (!folder.isEmpty())
             image.save(QStringLiteral("%1/options-page%2.png").arg(folder).arg(i));
+    }
+    // Every element's preview, one below the other, and the font list as it drops down.
+    const QSize size = dialog.ElementPreview->size();
+    QImage strip(size.width(), size.height() * kTextElementCount, QImage::Format_RGB32);
+    QPainter painter(&strip);
+    for (int n = 0; n < kTextElementCount; ++n) {
+        dialog.SelectElement(n);
+        painter.drawPixmap(0, n * size.height(), dialog.ElementPreview->grab());
+    }
+    painter.end();
+    dialog.Pages->setCurrentIndex(0);
+    dialog.FontCombo->showPopup();
+    EXPECT_GE(dialog.FontCombo->view()->width(), 300);
+    const QImage list = dialog.FontCombo->view()->grab().toImage();
+    dialog.FontCombo->hidePopup();
+    if (!folder.isEmpty()) {
+        strip.save(folder + "/options-elements.png");
+        list.save(folder + "/options-fontlist.png");
     }
 }
 
