@@ -437,3 +437,33 @@ TEST_F(OptionsDialog, PagesDrawn)
 }
 
 } // namespace
+
+namespace {
+
+// The colour dialog itself: it opens with the element's colour and its custom colours, and what it
+// ends with goes back into the scratch copy.
+TEST(OptionsColourDialog, OpensWithTheColourAndKeepsTheCustomColours)
+{
+    TOptionsDialog dialog;
+    TLocalOptions settings;
+    settings.UserDefColors = "ColorA=00FF00";
+    settings.SetTextColor(hilite::kString, red());
+    dialog.Load(settings);
+    dialog.show();
+    dialog.SelectElement(hilite::kString);
+    answerModalDialog([&] { dialog.MoreColorsButton->click(); },
+                      [&](QWidget* shown) {
+                          auto* colours = qobject_cast<QColorDialog*>(shown);
+                          ASSERT_NE(colours, nullptr);
+                          EXPECT_EQ(colours->currentColor(), QColor(Qt::red));
+                          EXPECT_EQ(QColorDialog::customColor(0), QColor(Qt::green));
+                          QColorDialog::setCustomColor(1, QColor(Qt::blue));
+                          colours->setCurrentColor(QColor(Qt::yellow));
+                          colours->accept();
+                      });
+    EXPECT_EQ(dialog.Scratch().TextColor(hilite::kString), 0x00FFFF);
+    EXPECT_TRUE(dialog.Scratch().UserDefColors.startsWith("ColorA=00FF00,ColorB=FF0000,"))
+        << dialog.Scratch().UserDefColors.toStdString();
+}
+
+} // namespace
