@@ -22,6 +22,7 @@ class QMenu;
 class TASMInfoForm;
 class TCodeEditForm;
 class TFindAddressDialog;
+class TOptionsDialog;
 class TProjektForm;
 class TSearchPathDialog;
 class TSyntaxHelpForm;
@@ -186,6 +187,9 @@ private:
     TSourceTexts openSources() const;
     void assembleCommand(bool checkOnly, bool start);
     void ActionOptionsEPROMEmulatorExecute();
+    // Optionen → Umgebung, and what the new settings change beyond their values.
+    void ActionOptionsEnvironmentExecute();
+    TOptionsDialog& optionsDialog();
     void ActionHelpInfoExecute();
     void ActionHelpReferenceExecute();
     void ActionHelpProcessorRefExecute();
@@ -221,6 +225,7 @@ private:
     TASMSpecialInfo lastRun_;
     bool infoAvailable_ = false; // Information shows the last run once there was one
     TSearchPathDialog* searchPathDialog_ = nullptr;
+    TOptionsDialog* optionsDialog_ = nullptr;
     int toolBarRows_ = 0;
     bool layoutInProgress_ = false;
     bool restorePending_ = false; // restored from the maximised layout, the editor not yet placed

@@ -151,7 +151,7 @@ const TCommandRow TCommandRegistry::kRows[] = {
      [](F& f) { f.ActionProjectAssemblerOptionsExecute(); }},
 
     {C::OptionsEnvironment, "ActionOptionsEnvironment", "&Umgebung...", "", "", M::Options, at(1), B::None, kNowhere,
-     "optionsenvironment", kFree, E::NotYetAvailable, nullptr, nullptr},
+     "optionsenvironment", kFree, E::Always, nullptr, [](F& f) { f.ActionOptionsEnvironmentExecute(); }},
     {C::OptionsEpromEmulator, "ActionOptionsEPROMEmulator", "&EPROM-Emulator...", "", "", M::Options, at(2), B::None,
      kNowhere, "optionseprom", kRefused, E::Always, nullptr, [](F& f) { f.ActionOptionsEPROMEmulatorExecute(); }},
     {C::OptionsAsmDefaults, "ActionOptionsASMDefaults", "&Assembler-Defaultoptionen...", "", "", M::Options,

@@ -375,7 +375,7 @@ TEST_F(MainForm, DroppedFilesAreRefusedAndHandOversWaitDuringARun)
 TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
 {
     form->OpenPath(file("a.asm"));
-    for (const char* name : {"ActionFilePrint", "ActionOptionsEnvironment", "ActionHelpContents"})
+    for (const char* name : {"ActionFilePrint", "ActionHelpContents"})
         EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
     // Assembling and the syntax help work now; Starten waits for an emulator, Information for a first run.
     for (const char* name : {"ActionHelpReference", "ActionHelpProcessorRef", "ActionHelpKeyword", "ActionHelpSyntax"})

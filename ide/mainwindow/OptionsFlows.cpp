@@ -1,0 +1,34 @@
+// Optionen → Umgebung from the main window: the options dialog, then what the new settings change
+// beyond their values.
+#include <QApplication>
+
+#include "CodeEditorForm.h"
+#include "CodeEditorMainForm.h"
+#include "GlobalOptionsUnit.h"
+#include "OptionsDialog.h"
+
+void TAsmCodeEditMainForm::ActionOptionsEnvironmentExecute()
+{
+    const bool symbolCheck = settings_.SymbolCheck;
+    const bool globalBookmarks = settings_.GlobalBookmarks;
+    if (!optionsDialog().Execute(settings_))
+        return;
+    // The background check follows the setting: a fresh table of the project's files when it was
+    // switched on, none when it was switched off.
+    if (settings_.SymbolCheck && !symbolCheck)
+        editor_->RebuildSymbolTracking();
+    else if (!settings_.SymbolCheck && symbolCheck)
+        editor_->ClearSymbolTracking();
+    // One set of bookmarks over all files starts empty.
+    if (settings_.GlobalBookmarks && !globalBookmarks)
+        editor_->ClearAllBookmarks();
+    editor_->ApplySettings();
+    applyHelpColours();
+}
+
+TOptionsDialog& TAsmCodeEditMainForm::optionsDialog()
+{
+    if (!optionsDialog_)
+        optionsDialog_ = new TOptionsDialog(this);
+    return *optionsDialog_;
+}
