@@ -1,7 +1,5 @@
 // Optionen → Umgebung from the main window: the options dialog, then what the new settings change
 // beyond their values.
-#include <QApplication>
-
 #include "CodeEditorForm.h"
 #include "CodeEditorMainForm.h"
 #include "GlobalOptionsUnit.h"
@@ -13,11 +11,9 @@ void TAsmCodeEditMainForm::ActionOptionsEnvironmentExecute()
     const bool globalBookmarks = settings_.GlobalBookmarks;
     if (!optionsDialog().Execute(settings_))
         return;
-    // The background check follows the setting: a fresh table of the project's files when it was
-    // switched on, none when it was switched off.
-    if (settings_.SymbolCheck && !symbolCheck)
-        editor_->RebuildSymbolTracking();
-    else if (!settings_.SymbolCheck && symbolCheck)
+    // The symbol check follows the setting: switched off, the table goes; on, the editor's
+    // ApplySettings below rebuilds it from the project's files.
+    if (!settings_.SymbolCheck && symbolCheck)
         editor_->ClearSymbolTracking();
     // One set of bookmarks over all files starts empty.
     if (settings_.GlobalBookmarks && !globalBookmarks)
