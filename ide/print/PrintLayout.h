@@ -61,6 +61,8 @@ public:
     int Top() const { return top_; }
     int Bottom() const { return bottom_; }
     int ColumnWidth() const { return columnWidth_; }
+    // Printed rows in one column of a page.
+    int RowsPerColumn() const { return (lowest_ - textTop_) / lh_ + 1; }
     int PenWidth() const { return metrics_.DpiX >= 100 ? metrics_.DpiX / 100 : 1; }
 
     QString Date; // the head line's date; the current date and time unless set
