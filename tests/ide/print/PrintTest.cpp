@@ -253,7 +253,7 @@ protected:
         return pages;
     }
     // Coloured pixels (clearly neither gray nor black) on the first page at 50 dpi.
-    int colouredPixels()
+    int colouredPixels(const char* shot)
     {
         const QString prefix = QString::fromStdString(dir.file("page"));
         run("pdftoppm", {"-r", "50", "-f", "1", "-l", "1", "-png", QString::fromStdString(dir.file("prog.pdf")), prefix});
@@ -262,7 +262,7 @@ protected:
             image.load(prefix + "-01.png");
         EXPECT_FALSE(image.isNull());
         if (const char* shots = std::getenv("ORBIL_PRINT_SHOTS"))
-            image.save(QString::fromLocal8Bit(shots) + "/print-page.png");
+            image.save(QString::fromLocal8Bit(shots) + "/" + shot);
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -333,11 +333,11 @@ TEST_F(PrintToPdf, TwoColumnsWithHeadLinePageNumbersAndLineNumbers)
     QString all = pages.join('\n');
     for (int i = 1; i <= kLines; ++i)
         EXPECT_EQ(all.count(QString::asprintf("r%04d", i)), 1) << i;
-    EXPECT_GT(colouredPixels(), 50);
+    EXPECT_GT(colouredPixels("print-page-colours.png"), 50);
 
     settings.SyntaxColors = false;
     print();
-    EXPECT_EQ(colouredPixels(), 0);
+    EXPECT_EQ(colouredPixels("print-page-black.png"), 0);
 }
 
 TEST_F(PrintToPdf, LineNumbersTakeTheDigitsOfTheRangesEnd)
