@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -11,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -24,6 +28,8 @@
 #include "CodePrinter.h"
 #include "GlobalOptionsUnit.h"
 #include "HiliteClasses.h"
+#include "InfoDialogForm.h"
+#include "MessageHelpers.h"
 #include "ParserExports.h"
 #include "PrintCodeDialog.h"
 #include "PrintLayout.h"
@@ -176,6 +182,35 @@ TEST_F(PrintDialog, CaptionRangeDefaultsAndVisibility)
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
         }
     }
+}
+
+TEST_F(PrintDialog, OkWithABadLineListSaysSoAndStaysOpen)
+{
+    TMessageDialogs dialogs;
+    TPrintCodeDialog dialog(settings, metrics, "lp", sample, 400, 0, 0);
+    dialog.show();
+    auto* ok = dialog.findChild<QPushButton*>("OkButton");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->toolTip(), QString::fromUtf8("Akzeptiert die Einstellungen und beginnt den Ausdruck"));
+    for (const char* list : {"1-4,", "1x"}) {
+        dialog.Lines->setChecked(true);
+        dialog.LineField->setText(list);
+        QString caption, text;
+        QTimer::singleShot(0, [&] {
+            TInfoDialog* info = dialogs.infoDialog();
+            caption = info->windowTitle();
+            text = info->Label1->text();
+            info->reject();
+        });
+        ok->click();
+        EXPECT_EQ(caption, "Drucken") << list;
+        EXPECT_EQ(text, CheckLineList(list)) << list;
+        EXPECT_TRUE(dialog.isVisible()) << list;
+    }
+    dialog.LineField->setText("1-4,6");
+    ok->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Range(), TPrintCodeDialog::TRange::Lines);
 }
 
 TEST_F(PrintDialog, MarginsAreLimitedByThePrinterAndOkCopiesTheScratchSettings)
