@@ -277,10 +277,10 @@ protected:
     ~PrintToPdf() override { TCodePrinter::PdfOnly = false; }
 
     // Prints and returns the pages' text.
-    QStringList print()
+    QStringList print(bool batch = true)
     {
         QString where;
-        EXPECT_TRUE(TCodePrinter::Print(nullptr, settings, request, true, where));
+        EXPECT_TRUE(TCodePrinter::Print(nullptr, settings, request, batch, where));
         EXPECT_EQ(where, QString::fromStdString(dir.file("prog.pdf")));
         QStringList pages = run("pdftotext", {"-layout", where, "-"}).split('\f');
         if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
@@ -391,6 +391,61 @@ TEST_F(PrintToPdf, LineNumbersTakeTheDigitsOfTheRangesEnd)
     EXPECT_TRUE(pages[0].contains(QRegularExpression("\\n12 +LD +A,12H +; r0012")));
     EXPECT_FALSE(pages[0].contains("r0007"));
     EXPECT_FALSE(pages[0].contains("r0013"));
+}
+
+TEST_F(PrintToPdf, TheDialogsLineListPrintsItsRangesInOrderWithAnEmptyLineBetween)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils missing";
+    request.File.Lines = source(100);
+    TCodePrinter::BeforeShow = [](TPrintCodeDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            dialog.Lines->setChecked(true);
+            dialog.LineField->setText("1,4-17,80,5");
+            dialog.findChild<QPushButton*>("OkButton")->click();
+        });
+    };
+    const QStringList pages = print(false);
+    TCodePrinter::BeforeShow = nullptr;
+    ASSERT_EQ(pages.size(), 1);
+    QStringList rows;
+    for (const QString& line : pages[0].split('\n'))
+        rows << (line.contains(" r") ? line.section(" r", -1) : QString());
+    while (!rows.isEmpty() && rows.last().isEmpty())
+        rows.removeLast();
+    QStringList expected = {"0001", ""};
+    for (int i = 4; i <= 17; ++i)
+        expected << QString::asprintf("%04d", i);
+    expected << "" << "0080" << "" << "0005";
+    EXPECT_EQ(rows, expected) << pages[0].toStdString();
+}
+
+TEST_F(PrintToPdf, CancelInTheDialogAbortsTheJob)
+{
+    request.File.Lines = source(10);
+    TCodePrinter::BeforeShow = [](TPrintCodeDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>("CancelButton")->click(); });
+    };
+    QString where;
+    EXPECT_FALSE(TCodePrinter::Print(nullptr, settings, request, false, where));
+    TCodePrinter::BeforeShow = nullptr;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.file("prog.pdf"))));
+}
+
+TEST_F(PrintToPdf, LongLinesWrapIndentedBehindTheLineNumbers)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils missing";
+    request.File.Lines = {std::string(300, 'x') + " end", "short"};
+    settings.LineNumbers = settings.LineBreak = true;
+    const QStringList pages = print();
+    ASSERT_EQ(pages.size(), 1);
+    const QStringList lines = pages[0].split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[0].trimmed().startsWith("1 xxx"));
+    EXPECT_TRUE(lines[1].trimmed().startsWith("xxx"));
+    EXPECT_TRUE(pages[0].contains("end"));
+    EXPECT_TRUE(lines.last().trimmed().startsWith("2 short"));
 }
 
 TEST(PrintProgram, SwitchPPrintsWithoutADialogAndEnds)
