@@ -448,6 +448,32 @@ TEST_F(PrintToPdf, LongLinesWrapIndentedBehindTheLineNumbers)
     EXPECT_TRUE(lines.last().trimmed().startsWith("2 short"));
 }
 
+TEST_F(PrintToPdf, AnUndefinedSymbolGetsAZigZagInItsColour)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils missing";
+    PARSER_SYMBOLTRACKCLEAR(); // only the predefined symbols are known
+    request.File.Lines = {"        JP      nowhere_at_all_today", "        JP      nowhere_at_all_today"};
+    request.File.SymbolMarking = true;
+    settings.PrintSyntaxHilite = settings.SyntaxColors = true;
+    settings.PrintFontSize = 24;
+    settings.SetTextColor(hilite::kUnknownSymbol, 0xFF00FF); // magenta
+    print();
+    const QString prefix = QString::fromStdString(dir.file("zig"));
+    run("pdftoppm", {"-r", "100", "-f", "1", "-l", "1", "-png", QString::fromStdString(dir.file("prog.pdf")), prefix});
+    QImage image(prefix + "-1.png");
+    ASSERT_FALSE(image.isNull());
+    if (const char* shots = std::getenv("ORBIL_PRINT_SHOTS"))
+        image.copy(0, 0, image.width(), image.height() / 6).save(QString::fromLocal8Bit(shots) + "/print-zigzag.png");
+    int magenta = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            magenta += c.red() > 150 && c.blue() > 150 && c.green() < 100;
+        }
+    EXPECT_GT(magenta, 100);
+}
+
 TEST(PrintProgram, SwitchPPrintsWithoutADialogAndEnds)
 {
     if (!havePoppler())
