@@ -442,7 +442,7 @@ void TAsmCodeEditMainForm::Print(bool batch)
     request.HasSelection = entry->SelectionActive;
     request.AnchorLine = entry->AnchorLine;
     QString where;
-    if (TCodePrinter::Print(this, settings_, request, batch, where) && batch && !TCodePrinter::HasPrinter())
+    if (TCodePrinter::Print(this, settings_, request, batch, where) && !TCodePrinter::HasPrinter())
         std::printf("%s%s\n", prttext::kPdfWritten, where.toLocal8Bit().constData());
     std::fflush(stdout);
 }
