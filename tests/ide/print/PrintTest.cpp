@@ -255,7 +255,11 @@ TEST_F(PrintDialog, ThePreviewsRepaintWhenAValueChanges)
     std::printf("[ figure ] preview redraw, two columns %.2f ms\n", dialog.Previews[2]->LastPaintMs);
     EXPECT_LT(dialog.Previews[2]->LastPaintMs, 50.0);
     if (const char* shots = std::getenv("ORBIL_PRINT_SHOTS"))
+    {
         dialog.grab().save(QString::fromLocal8Bit(shots) + "/print-dialog-columns.png");
+        dialog.Pages->setCurrentIndex(1);
+        dialog.grab().save(QString::fromLocal8Bit(shots) + "/print-dialog-margins.png");
+    }
     EXPECT_NE(twoColumns, after);
 }
 
