@@ -14,6 +14,7 @@ packages=(
   pasmo z80asm as31 avra binutils-avr d52  # independent assemblers and a disassembler the machine
                                            # code of the back-ends is checked against
   fonts-dejavu-core                  # fonts the windows are drawn with
+  poppler-utils                      # printing tests: PDF pages to images (pdftoppm) and text (pdftotext)
   xvfb xdotool openbox imagemagick   # the IDE's end-to-end tests: a virtual display, input,
   x11-xkb-utils dbus at-spi2-core    # a window manager, screenshots, the keyboard layout and
   python3-pyatspi                    # the accessibility tree

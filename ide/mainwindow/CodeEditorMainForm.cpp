@@ -413,7 +413,7 @@ bool TAsmCodeEditMainForm::ApplyCommandLine(const QStringList& arguments, const 
             batch = TBatch::Print;
     }
     UpdateActionStates();
-    // A batch run ends the program when it succeeded; printing comes with a later version and says so.
+    // A batch run ends the program when it succeeded; printing ends it in any case.
     switch (batch) {
     case TBatch::Assemble:
         ActionAssemblerAssembleExecute();
@@ -422,18 +422,12 @@ bool TAsmCodeEditMainForm::ApplyCommandLine(const QStringList& arguments, const 
         ActionAssemblerRunExecute();
         return SuccessFlag;
     case TBatch::Print:
-        notAvailable(mwtext::kPrintCaption);
-        break;
+        Print(true);
+        return true;
     case TBatch::None:
         break;
     }
     return false;
-}
-
-void TAsmCodeEditMainForm::notAvailable(const char* caption)
-{
-    SuccessFlag = false;
-    ShowInfo(utf8(caption), utf8(mwtext::kNotAvailable), TInfoDialog::Warning);
 }
 
 void TAsmCodeEditMainForm::ReopenOnStart()

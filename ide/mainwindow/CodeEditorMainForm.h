@@ -144,7 +144,6 @@ private:
     void showHelpWindow();
     void applyHelpColours();
     void helpTopic(const QString& name);
-    void notAvailable(const char* caption);
     void altKeyFromEditor(int key);
     void openDropped(const QString& path);
     void followBar();
@@ -161,6 +160,9 @@ private:
     void ActionFileSaveAllExecute();
     void ActionFileCloseExecute();
     void ActionFilePrintSetupExecute();
+    // Prints the current file; batch prints without the dialog (the switch /P).
+    void ActionFilePrintExecute() { Print(false); }
+    void Print(bool batch);
     void ActionProjectFileManagementExecute();
     void ActionProjectAddFileExecute();
     void ActionOptionsASMDefSearchPathExecute();

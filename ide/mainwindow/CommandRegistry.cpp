@@ -75,7 +75,7 @@ const TCommandRow TCommandRegistry::kRows[] = {
     {C::FileClose, "ActionFileClose", "S&chließen", "", "Shift+F4", M::File, at(11), B::None, kNowhere, "fileclose",
      kRefused, E::Always, nullptr, [](F& f) { f.ActionFileCloseExecute(); }},
     {C::FilePrint, "ActionFilePrint", "&Drucken...", "Drucken", "", M::File, afterSeparator(12), B::File, at(9),
-     "fileprint", kFree, E::NotYetAvailable, nullptr, nullptr},
+     "fileprint", kFree, E::EditorFile, nullptr, [](F& f) { f.ActionFilePrintExecute(); }},
     {C::FilePrintSetup, "ActionFilePrintSetup", "Drucker&einrichtung...", "", "", M::File, at(13), B::None, kNowhere,
      "fileprintsetup", kFree, E::Always, nullptr, [](F& f) { f.ActionFilePrintSetupExecute(); }},
     {C::FileExit, "ActionFileExit", "&Beenden", "", "Alt+F4", M::File, afterSeparator(14), B::None, kNowhere,

@@ -8,15 +8,18 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <cstdio>
+#include <cstdio>
 #include <cstring>
 
 #include "Backups.h"
+#include "CodePrinter.h"
 #include "CodeEditorForm.h"
 #include "CodeEditorMainForm.h"
 #include "GlobalOptionsUnit.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
 #include "ParserExports.h"
+#include "PrintTexts.h"
 #include "ProjektForm.h"
 #include "QtAnsi.h"
 #include "QueryDialogForm.h"
@@ -410,11 +413,38 @@ void TAsmCodeEditMainForm::ActionFileCloseExecute()
 
 void TAsmCodeEditMainForm::ActionFilePrintSetupExecute()
 {
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!TCodePrinter::HasPrinter())
+        printer.setOutputFormat(QPrinter::PdfFormat); // the set-up of the PDF file printed to instead
     printer.setPageOrientation(settings_.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPageSetupDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         settings_.Landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+void TAsmCodeEditMainForm::Print(bool batch)
+{
+    const TEditDataEntry* entry = editor_ ? editor_->LinesOfFile(editor_->CurrentFileName()) : nullptr;
+    if (!entry)
+        return;
+    TPrintRequest request;
+    TPrintSource& file = request.File;
+    file.Path = editor_->CurrentFileName();
+    file.Lines = entry->LinesCopy();
+    file.IsAssembler = entry->IsAssembler;
+    file.SymbolMarking = entry->InProject && settings_.SymbolCheck && !editor_->SymbolCheckRunning();
+    if (entry->InProject)
+        file.Version = QStringLiteral(" v%1.%2 Build %3 ")
+                           .arg(static_cast<int>(project_->VersionMajor))
+                           .arg(static_cast<int>(project_->VersionMinor))
+                           .arg(project_->BuildNumber);
+    request.CaretLine = entry->CaretLine;
+    request.HasSelection = entry->SelectionActive;
+    request.AnchorLine = entry->AnchorLine;
+    QString where;
+    if (TCodePrinter::Print(this, settings_, request, batch, where) && !TCodePrinter::HasPrinter())
+        std::printf("%s%s\n", prttext::kPdfWritten, where.toLocal8Bit().constData());
+    std::fflush(stdout);
 }
 
 // ---------------------------------------------------------------------------------------------

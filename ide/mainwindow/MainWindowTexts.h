@@ -51,9 +51,6 @@ inline constexpr const char* kReopenProjectGone = "Die Projektdatei «%1» exist
 inline constexpr const char* kReopenFileCaption = "Datei wieder öffnen";
 inline constexpr const char* kReopenFileGone = "Die Datei «%1» existiert nicht mehr. Soll sie neu erstellt werden?";
 inline constexpr const char* kMissingMembers = "Diese Dateien des Projekts gibt es hier nicht:\r%1";
-// Printing comes with a later version: the batch switch /P says so.
-inline constexpr const char* kPrintCaption = "Drucken";
-inline constexpr const char* kNotAvailable = "Diese Funktion ist in dieser Version noch nicht verfügbar.";
 // The log output of an end by a signal (SIGTERM, SIGHUP): %1 the signal's number, %2 its name; one
 // line per copy kept (%1 the file).
 inline constexpr const char* kEndedBySignal = "orbil: beendet durch Signal %1 (%2)";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -17,6 +18,7 @@
 #include "Backups.h"
 #include "CodeEditorForm.h"
 #include "CodeEditorMainForm.h"
+#include "CodePrinter.h"
 #include "CommandRegistry.h"
 #include "DialogTestSupport.h"
 #include "EditorPaintBox.h"
@@ -375,8 +377,9 @@ TEST_F(MainForm, DroppedFilesAreRefusedAndHandOversWaitDuringARun)
 TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
 {
     form->OpenPath(file("a.asm"));
-    for (const char* name : {"ActionFilePrint", "ActionHelpContents"})
+    for (const char* name : {"ActionHelpContents"})
         EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+    EXPECT_TRUE(form->Action("ActionFilePrint")->isEnabled()); // printing needs a current file
     // Assembling and the syntax help work now; Starten waits for an emulator, Information for a first run.
     for (const char* name : {"ActionHelpReference", "ActionHelpProcessorRef", "ActionHelpKeyword", "ActionHelpSyntax"})
         EXPECT_TRUE(form->Action(name)->isEnabled()) << name;
@@ -595,6 +598,7 @@ TEST_F(MainForm, ToolBarsWrapIntoRowsOnANarrowBar)
 TEST_F(MainForm, TheCommandLineOpensFilesAndTheLastBatchSwitchWins)
 {
     settings->DLLName = "TGT_Z80.so";
+    TCodePrinter::PdfOnly = true; // never a real printer
     file("a.asm", "        NOP\r\n");
     file("b.txt");
     struct Case {
@@ -608,7 +612,7 @@ TEST_F(MainForm, TheCommandLineOpensFilesAndTheLastBatchSwitchWins)
         {{"/R", "/A", "a.asm"}, {"a.asm"}, true, ""}, // assembled, no emulator started
         {{"/A", "/r", "a.asm"}, {"a.asm"}, true, "Starten"}, // no emulator configured: said, the run succeeded
         {{"/A", "/r"}, {}, false, ""},                 // nothing to assemble
-        {{"/p", "b.txt"}, {"b.txt"}, false, "Drucken"}, // printing comes later and says so
+        {{"/p", "b.txt"}, {"b.txt"}, true, ""},        // printed without a dialog (to b.pdf), then the end
         {{"/X", "a.asm"}, {"a.asm"}, false, ""},
         {{"/Aextra"}, {}, false, ""},
         {{"missing.asm"}, {}, false, ""},
@@ -630,6 +634,8 @@ TEST_F(MainForm, TheCommandLineOpensFilesAndTheLastBatchSwitchWins)
             EXPECT_TRUE(shown.empty()) << shown[0].text.toStdString();
         }
     }
+    EXPECT_TRUE(QFile::exists(q(dir.file("b.pdf"))));
+    TCodePrinter::PdfOnly = false;
 }
 
 TEST_F(MainForm, AProjectOnTheCommandLineOpensItsFiles)
