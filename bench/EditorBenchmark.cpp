@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "BenchHost.h"
 #include "CodeEditorForm.h"
 #include "EditorPaintBox.h"
 #include "GlobalOptionsUnit.h"
@@ -19,14 +20,6 @@
 #include "MessageHelpers.h"
 
 namespace {
-
-class TBenchHost : public THostApplication {
-public:
-    std::string programDirectory() const override { return ORBIL_BIN_DIR; }
-    void processMessages() override {}
-    bool hasGui() const override { return true; }
-    QWidget* parentWindow() const override { return nullptr; }
-};
 
 QByteArray sourceText(int lines)
 {
@@ -47,7 +40,7 @@ QString writeSource(const QTemporaryDir& dir, int lines)
 }
 
 struct TEditorSetup {
-    TBenchHost host;
+    TBenchHost host{true};
     TMessageDialogs dialogs;
     TLocalOptions settings;
     QTemporaryDir dir;
@@ -128,7 +121,7 @@ BENCHMARK(EditorTypeAtEnd1MLines)->Unit(benchmark::kMicrosecond);
 
 void EditorOpen100kLines(benchmark::State& state)
 {
-    TBenchHost host;
+    TBenchHost host{true};
     TMessageDialogs dialogs;
     TLocalOptions settings;
     QTemporaryDir dir;
@@ -181,6 +174,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) // offscreen unless a display is asked for
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Q_INIT_RESOURCE(icons);
     QFont::insertSubstitution("Courier New", "DejaVu Sans Mono");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,17 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "BenchHost.h"
 #include "ParserExports.h"
 
 namespace {
-
-class TBenchHost : public THostApplication {
-public:
-    std::string programDirectory() const override { return ORBIL_BIN_DIR; }
-    void processMessages() override {}
-    bool hasGui() const override { return false; }
-    QWidget* parentWindow() const override { return nullptr; }
-};
 
 const std::vector<std::string> kLines = {
     "copy_loop:      LD      A,(IX+offset)   ; fetch the next byte of the source block  ",

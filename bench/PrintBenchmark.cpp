@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "BenchHost.h"
 #include "CodePrinter.h"
 #include "GlobalOptionsUnit.h"
 #include "HiliteClasses.h"
@@ -15,14 +16,6 @@
 #include "ParserExports.h"
 
 namespace {
-
-class TBenchHost : public THostApplication {
-public:
-    std::string programDirectory() const override { return ORBIL_BIN_DIR; }
-    void processMessages() override {}
-    bool hasGui() const override { return false; }
-    QWidget* parentWindow() const override { return nullptr; }
-};
 
 const char* const kLines[] = {
     "copy_loop:      LD      A,(IX+offset)   ; fetch the next byte of the source block",

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "BenchHost.h"
 #include "CodeEditorForm.h"
 #include "EditorSearch.h"
 #include "GlobalOptionsUnit.h"
@@ -28,14 +29,6 @@
 #include "TextSearch.h"
 
 namespace {
-
-class TBenchHost : public THostApplication {
-public:
-    std::string programDirectory() const override { return ORBIL_BIN_DIR; }
-    void processMessages() override {}
-    bool hasGui() const override { return true; }
-    QWidget* parentWindow() const override { return nullptr; }
-};
 
 QByteArray source(int lines, int every)
 {
@@ -81,7 +74,7 @@ int main(int argc, char** argv)
     }
     std::printf("file: %d lines, the word on every %dth (%d occurrences)\n", lines, every, (lines + every - 1) / every);
 
-    TBenchHost host;
+    TBenchHost host{true};
     TMessageDialogs dialogs;
     TLocalOptions settings;
     const bool inProject = argc > 3 && QByteArray(argv[3]) == "project";

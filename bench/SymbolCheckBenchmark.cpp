@@ -17,6 +17,7 @@
 #include <map>
 #include <vector>
 
+#include "BenchHost.h"
 #include "CodeEditorForm.h"
 #include "EditorPaintBox.h"
 #include "GlobalOptionsUnit.h"
@@ -24,14 +25,6 @@
 #include "MessageHelpers.h"
 
 namespace {
-
-class TBenchHost : public THostApplication {
-public:
-    std::string programDirectory() const override { return ORBIL_BIN_DIR; }
-    void processMessages() override {}
-    bool hasGui() const override { return true; }
-    QWidget* parentWindow() const override { return nullptr; }
-};
 
 // A Z80 module: a label every eighth line, DEFINEs, uses of labels of this and other modules.
 QByteArray module(int index, int files, int lines)
@@ -105,7 +98,7 @@ int main(int argc, char** argv)
     }
     std::printf("project: %d files, %d lines\n", files, files * linesPerFile);
 
-    TBenchHost host;
+    TBenchHost host{true};
     TMessageDialogs dialogs;
     TLocalOptions settings;
     settings.DLLName = "TGT_Z80.so";
