@@ -48,7 +48,7 @@ inline constexpr const char* kShowMessages = "Assembler-Meldungen &zeigen";
 inline constexpr const char* kHideMessages = "Assembler-Meldunge&n schließen";
 inline constexpr const char* kClearMarkers = "&Fehlermarkierungen  löschen";
 inline constexpr const char* kFindSymbol = "S&ymbol am Cursor suchen";
-// Accessible names of the window's parts.
+// Accessible names of the window's controls.
 inline constexpr const char* kEditorWindow = "Editor";
 inline constexpr const char* kTabs = "Geöffnete Dateien";
 inline constexpr const char* kTextArea = "Quelltext";

@@ -97,7 +97,7 @@ qsizetype tableEnd(QStringView text, qsizetype from)
     return -1;
 }
 
-// A table's text split into its parts.
+// A table's text split into its header, cells and flags.
 struct TTableText {
     bool valid = false;
     int cols = 0;

@@ -1,5 +1,5 @@
 // Every text the syntax help window shows of its own: caption, buttons, hints, menu, the page for a
-// topic that does not exist, and the accessible names of its parts.
+// topic that does not exist, and the accessible names of its controls.
 #pragma once
 
 namespace helptext {

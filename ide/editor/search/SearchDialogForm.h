@@ -1,4 +1,4 @@
-// The search dialog "Suchen" and the part it shares with the replace dialog: the search text with
+// The search dialog "Suchen" and what it shares with the replace dialog: the search text with
 // its history, the options (case, whole words) and the three radio groups direction, range and
 // start. Created once and shown modally; settings and histories last until the program ends.
 #pragma once

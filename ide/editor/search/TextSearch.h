@@ -54,8 +54,8 @@ public:
     void ContinueAt(int line, int col, int delta);
 
     // Where the search stopped, as the caret goes after a replacement: the line of the last
-    // occurrence, or one line past the range when it was exhausted; the start column of the part
-    // examined last plus the occurrence's position in it minus one (before clamping).
+    // occurrence, or one line past the range when it was exhausted; the start column of the piece
+    // of text examined last plus the occurrence's position in it minus one (before clamping).
     int StopLine() const { return stopLine_; }
     int StopCol() const { return stopCol_; }
     const std::string& Text() const { return text_; }

@@ -171,8 +171,8 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
 }
 
 // A running background check is stopped while everything it reports to is still there. The child
-// widgets outlive this window's part while QWidget's destructor runs (the text area then loses the
-// focus); from here on the text area asks the window nothing.
+// widgets outlive this window's own members while QWidget's destructor runs (the text area then
+// loses the focus); from here on the text area asks the window nothing.
 TCodeEditForm::~TCodeEditForm()
 {
     SymbolTracking.onFinished = nullptr;

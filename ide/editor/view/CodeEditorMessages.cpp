@@ -1,4 +1,4 @@
-// The editor window's part of assembly runs: the message list below the text, the line markers,
+// The editor window's share of assembly runs: the message list below the text, the line markers,
 // the jumps from a message to its line, and the label table's hints and jumps.
 #include <QAction>
 #include <QFile>

@@ -1,4 +1,4 @@
-// The editor window's part of the engine's symbol tracking and of the syntax help: the background
+// The editor window's share of the engine's symbol tracking and of the syntax help: the background
 // check of a project's files, rebuilding the tracking, symbol completion and the help topics of
 // the caret's word and line.
 #include <QApplication>

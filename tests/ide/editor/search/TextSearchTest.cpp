@@ -118,7 +118,7 @@ TEST(TextSearch, ASearcherGoesOnAfterAnOccurrenceOrAReplacement)
     EXPECT_EQ(std::make_pair(line, col), std::make_pair(1, 0));
     EXPECT_FALSE(searcher.Next(line, col));
     EXPECT_EQ(searcher.StopLine(), 2); // one line past the range
-    EXPECT_EQ(searcher.StopCol(), 0);  // left of the part examined last (after the occurrence)
+    EXPECT_EQ(searcher.StopCol(), 0);  // left of the text examined last (after the occurrence)
 }
 
 struct TProposalCase {
