@@ -1,4 +1,4 @@
-// The assembly run: its steps, the three passes, the flow of one line, messages and conditionals.
+// The assembly run: its steps, the three passes, the flow of one line and its messages.
 #include "Assembly.h"
 
 #include <cstdlib>
@@ -726,91 +726,4 @@ void TAssembly::defineLabelAndList(const std::string& name, int32_t value, bool 
     labels_.defineLabel(name, value, redefinable);
     if (state_.pass() == 1)
         writeLabelTableLine(name, value);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Conditional assembly
-
-void TAssembly::conditional(int32_t number)
-{
-    if (number == directive::ELSE) {
-        if (conditions_.empty())
-            throw EELSEWithoutIF();
-        expectParams(0, 0);
-        conditions_.elseBranch();
-        return;
-    }
-    if (number == directive::ENDIF) {
-        expectParams(0, 0);
-        conditions_.endif();
-        return;
-    }
-    if (conditions_.skipped()) {
-        conditions_.pushSkipped();
-        return;
-    }
-    if (state_.pass() == 0) {
-        conditions_.pushTaken();
-        return;
-    }
-    expectParams(number == directive::IFSTREQ ? 2 : 1, number == directive::IFSTREQ ? 2 : 1);
-    if (state_.pass() == 2) {
-        conditions_.replayDecision();
-        return;
-    }
-    bool result = false;
-    try {
-        result = number == directive::IF ? evaluateIf() : number == directive::IFDEF ? evaluateIfdef() : evaluateIfstreq();
-    } catch (const EInternalFailure&) {
-        throw;
-    } catch (...) {
-        conditions_.pushDecision(false);
-        throw;
-    }
-    conditions_.pushDecision(result);
-}
-
-// An undefined symbol in the condition is error 3; any other failure keeps its own number.
-bool TAssembly::evaluateIf()
-{
-    try {
-        return eval_.evaluate(line_.params.line(0)) != 0;
-    } catch (const EUndefinedLabel&) {
-        throw EExprEvalPass1();
-    }
-}
-
-bool TAssembly::evaluateIfdef()
-{
-    results_.reportWarning(errnum::kIfdefWarning);
-    const std::string& symbol = line_.params.line(0);
-    try {
-        eval_.evaluate(symbol);
-        return true;
-    } catch (const ELabelTabError&) {
-        const TLabelEntry* e = labels_.find(symbol);
-        return e && (e->kind == TLabelKind::Reserved || e->kind == TLabelKind::Macro);
-    } catch (const EInternalFailure&) {
-        throw;
-    } catch (const EParserBase&) {
-        return false;
-    }
-}
-
-namespace {
-std::string unquoted(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    if (s.size() > 1 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
-        s = s.substr(1, s.size() - 2);
-    return std::string(s);
-}
-} // namespace
-
-bool TAssembly::evaluateIfstreq()
-{
-    return ansi::equalNoCase(unquoted(line_.params.line(0)), unquoted(line_.params.line(1)));
 }
