@@ -144,6 +144,7 @@ private:
     void showHelpWindow();
     void applyHelpColours();
     void helpTopic(const QString& name);
+    void showContentsWhenEmpty();
     void altKeyFromEditor(int key);
     void openDropped(const QString& path);
     void followBar();

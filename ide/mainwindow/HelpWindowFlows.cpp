@@ -22,7 +22,20 @@ void TAsmCodeEditMainForm::applyHelpColours()
                       colorFromSetting(settings_.TextColor(hilite::kHelpLink)), settings_.HelpFontSize);
 }
 
-void TAsmCodeEditMainForm::ArrangeEditorWindow() { ArrangeEditorWindow(settings_.AutoUpdate); }
+void TAsmCodeEditMainForm::ArrangeEditorWindow()
+{
+    ArrangeEditorWindow(settings_.AutoUpdate);
+    if (settings_.AutoUpdate)
+        showContentsWhenEmpty();
+}
+
+// A help window that opens by itself (beside the editor, at the start) shows the contents until the
+// caret's topic takes over, rather than an empty page.
+void TAsmCodeEditMainForm::showContentsWhenEmpty()
+{
+    if (help_->isVisible() && help_->History().isEmpty())
+        help_->ShowTopic("CONTENTS");
+}
 
 // The editor directly below the bar with its left edge and width; with the help window, the help
 // window at the bar's left edge below it and the editor beside it (at least 300 wide, then ending at
@@ -81,8 +94,10 @@ void TAsmCodeEditMainForm::showHelpWindow()
 
 void TAsmCodeEditMainForm::RestoreHelpWindow()
 {
-    if (settings_.HelpVisible)
-        showHelpWindow();
+    if (!settings_.HelpVisible)
+        return;
+    showHelpWindow();
+    showContentsWhenEmpty();
 }
 
 void TAsmCodeEditMainForm::helpTopic(const QString& name)

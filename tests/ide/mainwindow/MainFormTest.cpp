@@ -1035,8 +1035,12 @@ TEST_F(MainForm, WithAutoUpdateTheEditorIsArrangedBesideTheHelpWindow)
 {
     settings->AutoUpdate = true;
     form->resize(800, form->height());
-    form->OpenPath(file("a.asm")); // the hidden editor is arranged
+    TStringList topics;
+    topics.add("CONTENTS=Inhalt");
+    form->HelpWindow()->SetTopics(topics);
+    form->OpenPath(file("a.txt")); // the hidden editor is arranged
     EXPECT_TRUE(form->HelpWindow()->isVisible());
+    EXPECT_EQ(form->HelpWindow()->CurrentTopic(), "CONTENTS"); // not an empty page
     EXPECT_EQ(editor().frameGeometry().left(), form->HelpWindow()->frameGeometry().right() + 1);
 }
 
