@@ -1,6 +1,8 @@
 // Word characters.
 #include "WordChars.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "Ansi.h"
@@ -11,6 +13,15 @@ bool isWordChar(char c, bool extendedSymbols)
     const auto u = static_cast<unsigned char>(c);
     return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' ||
            (extendedSymbols && u >= 128);
+}
+
+void wordBounds(std::string_view text, int col, bool extendedSymbols, std::size_t& start, std::size_t& end)
+{
+    start = end = std::min(static_cast<std::size_t>(std::max(col, 0)), text.size());
+    while (start > 0 && isWordChar(text[start - 1], extendedSymbols))
+        --start;
+    while (end < text.size() && isWordChar(text[end], extendedSymbols))
+        ++end;
 }
 
 // The engine's reading: the decimal number after "EXTENDEDSYMBOLS=" up to the next ";", letter case

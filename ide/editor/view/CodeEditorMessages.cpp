@@ -171,12 +171,9 @@ QString TCodeEditForm::wordAt(const std::string& text, int col) const
     const bool extended = extendedSymbolsOn(settings_.ParserOptions.toStdString());
     if (col < 0 || col >= static_cast<int>(text.size()) || !isWordChar(text[static_cast<std::size_t>(col)], extended))
         return {};
-    int start = col, end = col;
-    while (start > 0 && isWordChar(text[static_cast<std::size_t>(start - 1)], extended))
-        --start;
-    while (end + 1 < static_cast<int>(text.size()) && isWordChar(text[static_cast<std::size_t>(end + 1)], extended))
-        ++end;
-    return fromAnsi(std::string_view(text).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start + 1))).toUpper();
+    std::size_t start, end;
+    wordBounds(text, col, extended, start, end);
+    return fromAnsi(std::string_view(text).substr(start, end - start)).toUpper();
 }
 
 QString TCodeEditForm::SymbolHintAt(int x, int y) const

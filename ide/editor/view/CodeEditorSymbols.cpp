@@ -11,28 +11,18 @@
 #include "GlobalOptionsUnit.h"
 #include "ParserExports.h"
 #include "QtAnsi.h"
+#include "WordChars.h"
 #include "SymbolCompletionForm.h"
 
 namespace {
 
 constexpr const char* kContentsTopic = "CONTENTS";
 
-// The characters of a word for completion and the syntax help (not the extended symbol
-// characters: the engine's table is asked with a prefix of these).
-bool isNameChar(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-// The word around the caret column (clipped to the line length): [start, end), empty when the
-// caret touches no word.
+// The word around the caret column for completion and the syntax help: the plain word characters
+// (the engine's table is asked with a prefix of these, whatever EXTENDEDSYMBOLS says).
 void wordAtCaret(const std::string& text, int caretCol, std::size_t& start, std::size_t& end)
 {
-    start = end = std::min(static_cast<std::size_t>(std::max(caretCol, 0)), text.size());
-    while (start > 0 && isNameChar(text[start - 1]))
-        --start;
-    while (end < text.size() && isNameChar(text[end]))
-        ++end;
+    wordBounds(text, caretCol, false, start, end);
 }
 
 class TWaitCursor {

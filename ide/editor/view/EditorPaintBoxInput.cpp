@@ -392,20 +392,14 @@ void TEditorPaintBox::doubleClick(int x, int y)
         return;
     int col, line;
     PositionAt(x - charWidth_ / 2, y, col, line);
-    const std::string& text = e->Line(line);
-    int start = std::min(col, static_cast<int>(text.size()));
-    int end = start;
-    const bool extended = extendedSymbolsOn(settings_.ParserOptions.toStdString());
-    while (start > 0 && isWordChar(text[static_cast<std::size_t>(start) - 1], extended))
-        --start;
-    while (end < static_cast<int>(text.size()) && isWordChar(text[static_cast<std::size_t>(end)], extended))
-        ++end;
+    std::size_t start, end;
+    wordBounds(e->Line(line), col, extendedSymbolsOn(settings_.ParserOptions.toStdString()), start, end);
     if (e->SelectionActive)
         ClearSelection();
     e->CaretLine = line;
-    e->CaretCol = start;
+    e->CaretCol = static_cast<int>(start);
     BeginSelection();
-    MoveCaretTo(line, end);
+    MoveCaretTo(line, static_cast<int>(end));
     mouseDown_ = false;
     RepaintRows(line, line);
     UpdateCaret();
