@@ -27,6 +27,7 @@
 #include "ProjectTexts.h"
 #include "MainWindowTexts.h"
 #include "SyntaxHelpForm.h"
+#include "WaitCursor.h"
 
 namespace {
 
@@ -35,15 +36,6 @@ bool isAsm(const QString& path) { return path.endsWith(".ASM", Qt::CaseInsensiti
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath() + "/"; }
 
 QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
-
-// Shows the wait cursor while a slow step runs.
-class TWaitCursor {
-public:
-    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 } // namespace
 

@@ -6,7 +6,6 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +23,7 @@
 #include "HiliteClasses.h"
 #include "OptionsTexts.h"
 #include "QtAnsi.h"
+#include "WaitCursor.h"
 
 namespace {
 
@@ -448,24 +448,20 @@ bool TOptionsDialog::Execute(TLocalOptions& settings)
 
 void TOptionsDialog::Load(const TLocalOptions& settings)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TWaitCursor wait;
     scratch_.Assign(settings);
     loadControls();
     ElementList->setCurrentRow(0);
     element_ = ElementList->item(0)->data(Qt::UserRole).toInt();
     showElement();
     LoadCustomColors(scratch_.UserDefColors);
-    QApplication::restoreOverrideCursor();
 }
 
 void TOptionsDialog::loadControls()
 {
     filling_ = true;
     FontCombo->clear();
-    QStringList families;
-    for (const QString& family : QFontDatabase::families())
-        if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family))
-            families << family;
+    QStringList families = fixedPitchFamilies();
     if (!families.contains(scratch_.Font))
         families.prepend(scratch_.Font);
     FontCombo->addItems(families);

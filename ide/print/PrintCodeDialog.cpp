@@ -7,7 +7,6 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,9 +22,11 @@
 #include <cmath>
 
 #include "DialogButtons.h"
+#include "EditFontList.h"
 #include "MessageHelpers.h"
 #include "PrintTexts.h"
 #include "QtAnsi.h"
+#include "WaitCursor.h"
 
 namespace {
 
@@ -270,15 +271,13 @@ bool TPrintCodeDialog::eventFilter(QObject* watched, QEvent* event)
 
 void TPrintCodeDialog::fillFonts()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QStringList fonts;
-    for (const QString& family : QFontDatabase::families())
-        if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family))
-            fonts << family;
-    fonts.sort(Qt::CaseInsensitive);
-    fonts.removeDuplicates();
-    FontName->addItems(fonts);
-    QApplication::restoreOverrideCursor();
+    {
+        const TWaitCursor wait;
+        QStringList fonts = fixedPitchFamilies();
+        fonts.sort(Qt::CaseInsensitive);
+        fonts.removeDuplicates();
+        FontName->addItems(fonts);
+    }
     const int i = FontName->findText(scratch_.PrintFontName);
     if (i >= 0)
         FontName->setCurrentIndex(i);

@@ -1,6 +1,8 @@
 // Text styles of the editor.
 #include "EditFontList.h"
 
+#include <QFontDatabase>
+
 TEditFontListEntry::TEditFontListEntry(const QString& fontName, int fontSize)
     : Font(fontName, fontSize), SelFont(fontName, fontSize)
 {
@@ -100,4 +102,13 @@ void TEditFontList::Assign(const TEditFontList& other)
     FontName = other.FontName;
     FontSize = other.FontSize;
     Entries = other.Entries;
+}
+
+QStringList fixedPitchFamilies()
+{
+    QStringList families;
+    for (const QString& family : QFontDatabase::families())
+        if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family))
+            families << family;
+    return families;
 }

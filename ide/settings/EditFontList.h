@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,10 @@ inline QColor colorFromSetting(int value)
 {
     return value < 0 ? QColor(Qt::black) : QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
+
+// The font families the system offers with one width for every character (the editor's, the
+// print's and the options dialog's choice).
+QStringList fixedPitchFamilies();
 
 struct TEditFontListEntry {
     QFont Font;

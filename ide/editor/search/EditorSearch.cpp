@@ -16,17 +16,9 @@
 #include "ReplaceDialogForm.h"
 #include "SearchDialogForm.h"
 #include "SearchTexts.h"
+#include "WaitCursor.h"
 
 namespace {
-
-// The hourglass for the time of a search.
-class TWaitCursor {
-public:
-    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 TSearchRange selectionOf(const TEditDataEntry& entry)
 {

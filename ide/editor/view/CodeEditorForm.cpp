@@ -25,6 +25,7 @@
 #include "ParserExports.h"
 #include "QtAnsi.h"
 #include "TextFile.h"
+#include "WaitCursor.h"
 
 namespace {
 constexpr int kMinimumWindowSize = 200;
@@ -707,9 +708,8 @@ namespace {
 template <typename Command>
 void busy(Command command)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TWaitCursor wait;
     command();
-    QApplication::restoreOverrideCursor();
 }
 } // namespace
 

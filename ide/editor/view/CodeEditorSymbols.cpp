@@ -11,6 +11,7 @@
 #include "GlobalOptionsUnit.h"
 #include "ParserExports.h"
 #include "QtAnsi.h"
+#include "WaitCursor.h"
 #include "WordChars.h"
 #include "SymbolCompletionForm.h"
 
@@ -24,14 +25,6 @@ void wordAtCaret(const std::string& text, int caretCol, std::size_t& start, std:
 {
     wordBounds(text, caretCol, false, start, end);
 }
-
-class TWaitCursor {
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 } // namespace
 
