@@ -5,20 +5,20 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "BaseTexts.h"
 
 TDialogButtons OkCancelButtons(QDialog* dialog, bool withHelp)
 {
     auto* box = new QDialogButtonBox(dialog);
-    QPushButton* ok = box->addButton(utf8(basetext::kOk), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = box->addButton(uiText(basetext::kOk), QDialogButtonBox::AcceptRole);
     ok->setObjectName("OkButton");
     ok->setDefault(true);
-    QPushButton* cancel = box->addButton(utf8(basetext::kCancel), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = box->addButton(uiText(basetext::kCancel), QDialogButtonBox::RejectRole);
     cancel->setObjectName("CancelButton");
     QPushButton* help = nullptr;
     if (withHelp) {
-        help = box->addButton(utf8(basetext::kHelp), QDialogButtonBox::HelpRole);
+        help = box->addButton(uiText(basetext::kHelp), QDialogButtonBox::HelpRole);
         help->setObjectName("HelpButton");
         help->setEnabled(false);
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "BaseTexts.h"
+#include "UiText.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TInfoDialog::TInfoDialog(QWidget* parent) : QDialog(parent)
     InfoImg = iconLabel(this, ":/icons/info.svg", basetext::kInfoIcon);
     WarningImg = iconLabel(this, ":/icons/warning.svg", basetext::kWarningIcon);
     ErrorImg = iconLabel(this, ":/icons/error.svg", basetext::kErrorIcon);
-    BitBtn1 = new QPushButton(QString::fromUtf8(basetext::kOk), this);
+    BitBtn1 = new QPushButton(uiText(basetext::kOk), this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(99, 92, 75, 25);
     BitBtn1->setDefault(true);

@@ -7,6 +7,7 @@
 #include "InfoDialogForm.h"
 #include "QueryDialogForm.h"
 #include "BaseTexts.h"
+#include "UiText.h"
 
 namespace {
 TMessageDialogs* current = nullptr;
@@ -66,7 +67,7 @@ QString ShortenPath(const QString& text, int n)
 
 QString BrowseForFolder(QWidget* owner)
 {
-    const QString folder = QFileDialog::getExistingDirectory(owner, QString::fromUtf8(basetext::kSelectFolder), QString(),
+    const QString folder = QFileDialog::getExistingDirectory(owner, uiText(basetext::kSelectFolder), QString(),
                                                              QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return QString();

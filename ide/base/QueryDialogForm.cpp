@@ -7,6 +7,7 @@
 
 #include "InfoDialogForm.h"
 #include "BaseTexts.h"
+#include "UiText.h"
 
 namespace {
 constexpr int kButtonY = 104;
@@ -22,7 +23,7 @@ TQueryDialog::TQueryDialog(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(kDesignedWidth, 133);
     setModal(true);
-    Question = new QLabel(QString::fromUtf8(basetext::kUnknownQuestion), this);
+    Question = new QLabel(uiText(basetext::kUnknownQuestion), this);
     Question->setObjectName("Question");
     Question->setGeometry(QRect(QPoint(56, 4), kQuestionSize));
     Question->setWordWrap(true);
@@ -31,7 +32,7 @@ TQueryDialog::TQueryDialog(QWidget* parent) : QDialog(parent)
     QuestionImg = new QLabel(this);
     QuestionImg->setPixmap(QIcon(":/icons/question.svg").pixmap(32, 32));
     QuestionImg->setGeometry(16, 36, 32, 32);
-    QuestionImg->setAccessibleName(QString::fromUtf8(basetext::kQuestionIcon));
+    QuestionImg->setAccessibleName(uiText(basetext::kQuestionIcon));
     auto button = [this](const char* name, const char* text, int result) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
         b->setObjectName(name);

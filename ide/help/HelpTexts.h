@@ -2,23 +2,25 @@
 // topic that does not exist, and the accessible names of its controls.
 #pragma once
 
+#include <QtGlobal>
+
 namespace helptext {
-inline constexpr const char* kCaption = "Syntaxhilfe";
-inline constexpr const char* kContents = "&Inhalt";
-inline constexpr const char* kContentsHint = "Inhaltsverzeichnis (F1)";
-inline constexpr const char* kBack = "&Zurück";
-inline constexpr const char* kBackHint = "Zurück zum letzten Thema (Strg+Z)";
-inline constexpr const char* kPrevious = "&Voriges";
-inline constexpr const char* kNext = "&Nächstes";
-inline constexpr const char* kStayOnTop = "&Immer oben";
+inline constexpr const char* kCaption = QT_TRANSLATE_NOOP("Orbil", "Syntaxhilfe");
+inline constexpr const char* kContents = QT_TRANSLATE_NOOP("Orbil", "&Inhalt");
+inline constexpr const char* kContentsHint = QT_TRANSLATE_NOOP("Orbil", "Inhaltsverzeichnis (F1)");
+inline constexpr const char* kBack = QT_TRANSLATE_NOOP("Orbil", "&Zurück");
+inline constexpr const char* kBackHint = QT_TRANSLATE_NOOP("Orbil", "Zurück zum letzten Thema (Strg+Z)");
+inline constexpr const char* kPrevious = QT_TRANSLATE_NOOP("Orbil", "&Voriges");
+inline constexpr const char* kNext = QT_TRANSLATE_NOOP("Orbil", "&Nächstes");
+inline constexpr const char* kStayOnTop = QT_TRANSLATE_NOOP("Orbil", "&Immer oben");
 // Markup of the page shown for a name that has no topic.
-inline constexpr const char* kNotFound =
-    "\\H\\BDas gesuchte Thema wurde nicht gefunden.\\b\\h\\\\ \\\\Bitte beachten Sie: Die Allgemeine Referenz "
-    "und die Prozessorreferenz stehen unter Umständen nur dann zur Verfügung, wenn eine "
-    "Assembler-Quelldatei geöffnet wurde.";
+inline constexpr const char* kNotFound = QT_TRANSLATE_NOOP(
+    "Orbil", "\\H\\BDas gesuchte Thema wurde nicht gefunden.\\b\\h\\\\ \\\\Bitte beachten Sie: Die Allgemeine Referenz "
+             "und die Prozessorreferenz stehen unter Umständen nur dann zur Verfügung, wenn eine "
+             "Assembler-Quelldatei geöffnet wurde.");
 // Accessible names.
-inline constexpr const char* kButtonPanel = "Schaltflächen";
-inline constexpr const char* kScrollBox = "Hilfetext, Bildlauf";
-inline constexpr const char* kTextArea = "Hilfetext";
-inline constexpr const char* kPopupMenu = "Kontextmenü";
+inline constexpr const char* kButtonPanel = QT_TRANSLATE_NOOP("Orbil", "Schaltflächen");
+inline constexpr const char* kScrollBox = QT_TRANSLATE_NOOP("Orbil", "Hilfetext, Bildlauf");
+inline constexpr const char* kTextArea = QT_TRANSLATE_NOOP("Orbil", "Hilfetext");
+inline constexpr const char* kPopupMenu = QT_TRANSLATE_NOOP("Orbil", "Kontextmenü");
 } // namespace helptext

@@ -18,6 +18,7 @@
 #include "Ansi.h"
 #include "HelpTexts.h"
 #include "QtAnsi.h"
+#include "UiText.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr int kCheckMarkSize = 13;
 QString upperName(const QString& name) { return fromAnsi(ansi::upper(toAnsi(name))); }
 
 // The caption without its mnemonic marker, as a name for assistive tools.
-QString plainCaption(const char* caption) { return utf8(caption).remove(u'&'); }
+QString plainCaption(const char* caption) { return uiText(caption).remove(u'&'); }
 
 // Assistive tools read the shown topic as text.
 class THelpAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -102,7 +103,7 @@ void installHelpAccessibility()
 THelpPaintBox::THelpPaintBox(TSyntaxHelpForm* form) : QWidget(nullptr), form_(form)
 {
     setObjectName("PaintBox1");
-    setAccessibleName(utf8(helptext::kTextArea));
+    setAccessibleName(uiText(helptext::kTextArea));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -192,8 +193,8 @@ TSyntaxHelpForm::TSyntaxHelpForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     installHelpAccessibility();
     setObjectName("SyntaxHelpForm");
-    setWindowTitle(utf8(helptext::kCaption));
-    setAccessibleName(utf8(helptext::kCaption));
+    setWindowTitle(uiText(helptext::kCaption));
+    setAccessibleName(uiText(helptext::kCaption));
     setMinimumWidth(kMinimumWidth);
     resize(kMinimumWidth + 100, 480);
 
@@ -203,17 +204,17 @@ TSyntaxHelpForm::TSyntaxHelpForm(QWidget* parent) : QWidget(parent, Qt::Window)
 
     auto* panel = new QWidget(this);
     panel->setObjectName("Panel1");
-    panel->setAccessibleName(utf8(helptext::kButtonPanel));
+    panel->setAccessibleName(uiText(helptext::kButtonPanel));
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
     const auto button = [&](const char* name, const char* caption, const char* hint) {
-        auto* b = new QPushButton(utf8(caption), panel);
+        auto* b = new QPushButton(uiText(caption), panel);
         b->setObjectName(name);
         b->setAccessibleName(plainCaption(caption));
         if (hint) {
-            b->setToolTip(utf8(hint));
-            b->setAccessibleDescription(utf8(hint));
+            b->setToolTip(uiText(hint));
+            b->setAccessibleDescription(uiText(hint));
         }
         b->setAutoDefault(false);
         b->setMinimumWidth(0);
@@ -233,7 +234,7 @@ TSyntaxHelpForm::TSyntaxHelpForm(QWidget* parent) : QWidget(parent, Qt::Window)
 
     ScrollBox = new QScrollArea(this);
     ScrollBox->setObjectName("ScrollBox1");
-    ScrollBox->setAccessibleName(utf8(helptext::kScrollBox));
+    ScrollBox->setAccessibleName(uiText(helptext::kScrollBox));
     ScrollBox->setWidgetResizable(false);
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -245,8 +246,8 @@ TSyntaxHelpForm::TSyntaxHelpForm(QWidget* parent) : QWidget(parent, Qt::Window)
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName("PopupMenu1");
-    PopupMenu->setAccessibleName(utf8(helptext::kPopupMenu));
-    QAction* onTop = PopupMenu->addAction(utf8(helptext::kStayOnTop));
+    PopupMenu->setAccessibleName(uiText(helptext::kPopupMenu));
+    QAction* onTop = PopupMenu->addAction(uiText(helptext::kStayOnTop));
     onTop->setObjectName("StayOnTop");
     onTop->setCheckable(true);
     connect(onTop, &QAction::toggled, this, [this](bool on) {
@@ -314,7 +315,7 @@ void TSyntaxHelpForm::ShowTopic(const QString& name)
         if (History_.size() > kHistoryLimit)
             History_ = History_.mid(History_.indexOf(u'|') + 1);
     } else {
-        Text_ = utf8(helptext::kNotFound);
+        Text_ = uiText(helptext::kNotFound);
     }
     relayout();
 }

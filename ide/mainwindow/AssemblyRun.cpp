@@ -19,6 +19,7 @@
 #include "ParserExports.h"
 #include "ProgInfoDialogForm.h"
 #include "QtAnsi.h"
+#include "UiText.h"
 #include "RunTexts.h"
 #include "ToolTexts.h"
 
@@ -89,11 +90,11 @@ int TAsmCodeEditMainForm::RunAssembler(TASMSpecialInfo& info)
     case TRunOutcome::NotRun:
         return 1;
     case TRunOutcome::SetupFailed:
-        ShowInfo(utf8(runtext::kSetupFailedCaption), run.Failure, TInfoDialog::Error);
+        ShowInfo(uiText(runtext::kSetupFailedCaption), run.Failure, TInfoDialog::Error);
         return run.Code;
     case TRunOutcome::EngineFailed:
         editor_->ShowRunMessages(run.Messages);
-        ShowInfo(utf8(runtext::kSetupFailedCaption), run.Failure, TInfoDialog::Error);
+        ShowInfo(uiText(runtext::kSetupFailedCaption), run.Failure, TInfoDialog::Error);
         return 1;
     case TRunOutcome::Finished:
         break;
@@ -122,7 +123,7 @@ void TAsmCodeEditMainForm::assembleCommand(bool checkOnly, bool start)
         try {
             editor_->OpenFile(base + ".LST", false, TCodeEditForm::kReload);
         } catch (const EEditorFileError& failure) {
-            showFileError(utf8(mwtext::kOpenTitle), failure.message());
+            showFileError(uiText(mwtext::kOpenTitle), failure.message());
         }
         if (current >= 0 && current < editor_->TabCount())
             editor_->SelectTab(current);
@@ -132,19 +133,19 @@ void TAsmCodeEditMainForm::assembleCommand(bool checkOnly, bool start)
 
     QString status;
     if (lastRun_.ErrorsReported > 0)
-        status = utf8(runtext::kStatusErrors);
+        status = uiText(runtext::kStatusErrors);
     else if (checkOnly)
-        status = utf8(runtext::kStatusChecked);
+        status = uiText(runtext::kStatusChecked);
     else if (!start)
-        status = utf8(runtext::kStatusAssembled);
+        status = uiText(runtext::kStatusAssembled);
     else
-        status = utf8(runtext::kStatusNotStarted);
+        status = uiText(runtext::kStatusNotStarted);
     if (start && lastRun_.ErrorsReported == 0 && SuccessFlag) {
         try {
             if (StartEpromEmulator(settings_.EpromEmulator, library, base))
-                status = utf8(runtext::kStatusStarted);
+                status = uiText(runtext::kStatusStarted);
         } catch (const std::out_of_range&) {
-            ShowInfo(utf8(tooltext::kRunCaption), utf8(runtext::kBackendNotInstalled).arg(library), TInfoDialog::Error);
+            ShowInfo(uiText(tooltext::kRunCaption), uiText(runtext::kBackendNotInstalled).arg(library), TInfoDialog::Error);
         }
     }
     infoForm().Fill(lastRun_, checkOnly, status);
@@ -171,7 +172,7 @@ void TAsmCodeEditMainForm::ActionFindAddressExecute()
     RunAssembler(info);
     TFoundLocation location;
     if (!parseFoundLocation(info.FoundLocation, location)) {
-        ShowInfo(utf8(tooltext::kFindAddressCaption), utf8(runtext::kAddressNotFound), TInfoDialog::Warning);
+        ShowInfo(uiText(tooltext::kFindAddressCaption), uiText(runtext::kAddressNotFound), TInfoDialog::Warning);
         return;
     }
     editor_->ShowFileLine(fromBytes(location.file), location.line);

@@ -25,7 +25,7 @@
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
 #include "NumConverter.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "MainWindowTexts.h"
 
 namespace {
@@ -62,7 +62,7 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
             });
     };
     setObjectName("TAsmCodeEditMainForm");
-    setAccessibleName(utf8(mwtext::kApplicationTitle));
+    setAccessibleName(uiText(mwtext::kApplicationTitle));
     setAcceptDrops(true);
     setMinimumWidth(kMinimumBarWidth);
     editor_ = std::make_unique<TCodeEditForm>(settings_, app_);
@@ -77,16 +77,16 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
     createToolBars();
     connectEditor();
     chooseOpenFile = [this](const QString& folder) {
-        return QFileDialog::getOpenFileName(this, utf8(mwtext::kOpenTitle), folder, utf8(mwtext::kOpenFilter));
+        return QFileDialog::getOpenFileName(this, uiText(mwtext::kOpenTitle), folder, uiText(mwtext::kOpenFilter));
     };
     chooseSaveFile = [this](const QString& title, const QString& folder, const QString& name) {
-        return QFileDialog::getSaveFileName(this, title, proposal(folder, name), utf8(mwtext::kSaveFilter));
+        return QFileDialog::getSaveFileName(this, title, proposal(folder, name), uiText(mwtext::kSaveFilter));
     };
     chooseOpenProject = [this](const QString& folder) {
-        return QFileDialog::getOpenFileName(this, utf8(mwtext::kProjectOpenTitle), folder, utf8(mwtext::kProjectFilter));
+        return QFileDialog::getOpenFileName(this, uiText(mwtext::kProjectOpenTitle), folder, uiText(mwtext::kProjectFilter));
     };
     chooseSaveProject = [this](const QString& title, const QString& folder, const QString& name) {
-        return QFileDialog::getSaveFileName(this, title, proposal(folder, name), utf8(mwtext::kProjectFilter));
+        return QFileDialog::getSaveFileName(this, title, proposal(folder, name), uiText(mwtext::kProjectFilter));
     };
     move(settings_.Left, settings_.Top);
     resize(std::max(settings_.Width, kMinimumBarWidth), height());
@@ -107,16 +107,16 @@ TAsmCodeEditMainForm::~TAsmCodeEditMainForm()
 
 void TAsmCodeEditMainForm::createMenus()
 {
-    fileMenu_ = menuBar()->addMenu(utf8(mwtext::kMenuFile));
+    fileMenu_ = menuBar()->addMenu(uiText(mwtext::kMenuFile));
     commands_->FillMenu(*fileMenu_, TMenu::File);
     historySeparator_ = fileMenu_->addSeparator();
     connect(fileMenu_, &QMenu::aboutToShow, this, [this] { rebuildHistoryMenu(); });
 
-    commands_->FillMenu(*menuBar()->addMenu(utf8(mwtext::kMenuEdit)), TMenu::Edit);
-    commands_->FillMenu(*menuBar()->addMenu(utf8(mwtext::kMenuFind)), TMenu::Find);
+    commands_->FillMenu(*menuBar()->addMenu(uiText(mwtext::kMenuEdit)), TMenu::Edit);
+    commands_->FillMenu(*menuBar()->addMenu(uiText(mwtext::kMenuFind)), TMenu::Find);
 
-    viewMenu_ = menuBar()->addMenu(utf8(mwtext::kMenuView));
-    viewEditor_ = viewMenu_->addAction(utf8(mwtext::kViewEditor));
+    viewMenu_ = menuBar()->addMenu(uiText(mwtext::kMenuView));
+    viewEditor_ = viewMenu_->addAction(uiText(mwtext::kViewEditor));
     viewEditor_->setObjectName("Editorfenster1");
     viewEditor_->setCheckable(true);
     connect(viewEditor_, &QAction::triggered, this, [this] {
@@ -126,7 +126,7 @@ void TAsmCodeEditMainForm::createMenus()
             ArrangeEditorWindow();
         updateViewMenu();
     });
-    viewHelp_ = viewMenu_->addAction(utf8(mwtext::kViewHelp));
+    viewHelp_ = viewMenu_->addAction(uiText(mwtext::kViewHelp));
     viewHelp_->setObjectName("Syntaxhilfefenster1");
     viewHelp_->setCheckable(true);
     connect(viewHelp_, &QAction::triggered, this, [this] {
@@ -135,7 +135,7 @@ void TAsmCodeEditMainForm::createMenus()
     });
     viewMenu_->addSeparator();
     for (int i = 0; i < kToolBarCount; ++i) {
-        viewToolBars_[i] = viewMenu_->addAction(utf8(mwtext::kViewToolBars[i]));
+        viewToolBars_[i] = viewMenu_->addAction(uiText(mwtext::kViewToolBars[i]));
         viewToolBars_[i]->setCheckable(true);
         connect(viewToolBars_[i], &QAction::triggered, this, [this, i](bool on) {
             toolBars_[i]->setVisible(on);
@@ -144,15 +144,15 @@ void TAsmCodeEditMainForm::createMenus()
     }
     connect(viewMenu_, &QMenu::aboutToShow, this, [this] { updateViewMenu(); });
 
-    projectMenu_ = menuBar()->addMenu(utf8(mwtext::kMenuProject));
+    projectMenu_ = menuBar()->addMenu(uiText(mwtext::kMenuProject));
     commands_->FillMenu(*projectMenu_, TMenu::Project);
     projectMenu_->addSeparator();
-    projectFilesMenu_ = projectMenu_->addMenu(utf8(mwtext::kProjectFilesMenu));
+    projectFilesMenu_ = projectMenu_->addMenu(uiText(mwtext::kProjectFilesMenu));
     connect(projectMenu_, &QMenu::aboutToShow, this, [this] { rebuildProjectFilesMenu(); });
 
-    commands_->FillMenu(*menuBar()->addMenu(utf8(mwtext::kMenuAssembler)), TMenu::Assembler);
-    commands_->FillMenu(*menuBar()->addMenu(utf8(mwtext::kMenuOptions)), TMenu::Options);
-    commands_->FillMenu(*menuBar()->addMenu(utf8(mwtext::kMenuHelp)), TMenu::Help);
+    commands_->FillMenu(*menuBar()->addMenu(uiText(mwtext::kMenuAssembler)), TMenu::Assembler);
+    commands_->FillMenu(*menuBar()->addMenu(uiText(mwtext::kMenuOptions)), TMenu::Options);
+    commands_->FillMenu(*menuBar()->addMenu(uiText(mwtext::kMenuHelp)), TMenu::Help);
     // When a menu closes, the editor comes forward again: the text is where the user works.
     for (QAction* entry : menuBar()->actions())
         connect(entry->menu(), &QMenu::aboutToHide, this, [this] {
@@ -167,9 +167,9 @@ void TAsmCodeEditMainForm::createToolBars()
                                          settings_.ToolBarAssembler, settings_.ToolBarHelp};
     for (int i = 0; i < kToolBarCount; ++i) {
         const TToolBarRow& row = TCommandRegistry::ToolBars()[static_cast<std::size_t>(i)];
-        auto* bar = new QToolBar(utf8(row.caption), this);
+        auto* bar = new QToolBar(uiText(row.caption), this);
         bar->setObjectName(row.objectName); // ToolBarFile, ToolBarEdit, ...
-        bar->setAccessibleName(utf8(row.caption));
+        bar->setAccessibleName(uiText(row.caption));
         bar->setIconSize(QSize(16, 16));
         bar->setMovable(true);
         bar->setFloatable(true);
@@ -201,7 +201,7 @@ void TAsmCodeEditMainForm::connectEditor()
     editor_->projectContains = [this](const QString& path) { return project_->Contains(path); };
     editor_->projectFiles = [this] { return projectFiles(); };
     editor_->chooseFileToOpen = [this](const QString& preset) {
-        return QFileDialog::getOpenFileName(editor_.get(), utf8(mwtext::kOpenTitle), preset, utf8(mwtext::kOpenFilter));
+        return QFileDialog::getOpenFileName(editor_.get(), uiText(mwtext::kOpenTitle), preset, uiText(mwtext::kOpenFilter));
     };
     editor_->assemblyRunning = [this] { return AssemblyRunning(); };
     editor_->onOpenPath = [this](const QString& path) { openDropped(path); };
@@ -304,15 +304,15 @@ void TAsmCodeEditMainForm::UpdateActionStates()
     }
     QAction* undo = Action(TCommand::EditUndo);
     if (!undo->isEnabled())
-        undo->setText(utf8(TCommandRegistry::Row(TCommand::EditUndo).caption));
+        undo->setText(uiText(TCommandRegistry::Row(TCommand::EditUndo).caption));
     else
         undo->setText(editor_->Current()->Undo.Caption());
     QAction* redo = Action(TCommand::EditRedo);
-    redo->setText(redo->isEnabled() ? editor_->RedoCaption() : utf8(TCommandRegistry::Row(TCommand::EditRedo).caption));
+    redo->setText(redo->isEnabled() ? editor_->RedoCaption() : uiText(TCommandRegistry::Row(TCommand::EditRedo).caption));
     updateViewMenu();
 }
 
-void TAsmCodeEditMainForm::UpdateCaption() { setWindowTitle(utf8(mwtext::kCaption).arg(project_->Name())); }
+void TAsmCodeEditMainForm::UpdateCaption() { setWindowTitle(uiText(mwtext::kCaption).arg(project_->Name())); }
 
 void TAsmCodeEditMainForm::bringEditorForward()
 {

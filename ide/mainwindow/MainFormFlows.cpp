@@ -21,7 +21,7 @@
 #include "ParserExports.h"
 #include "PrintTexts.h"
 #include "ProjektForm.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "QueryDialogForm.h"
 #include "SearchPathDialogForm.h"
 #include "ProjectTexts.h"
@@ -53,7 +53,7 @@ bool TAsmCodeEditMainForm::saveEditorFile(const QString& name)
 {
     QString target = name;
     if (name.contains('*')) {
-        target = chooseSaveFile(utf8(mwtext::kSaveTitle), settings_.FileSavePath, name.left(name.indexOf('*')));
+        target = chooseSaveFile(uiText(mwtext::kSaveTitle), settings_.FileSavePath, name.left(name.indexOf('*')));
         if (target.isEmpty())
             return false;
         settings_.FileSavePath = folderOf(target);
@@ -67,7 +67,7 @@ bool TAsmCodeEditMainForm::writeEditorFile(const QString& name, const QString& t
     try {
         editor_->SaveNamed(name, target);
     } catch (const EEditorFileError& failure) {
-        showFileError(utf8(mwtext::kSaveTitle), failure.message());
+        showFileError(uiText(mwtext::kSaveTitle), failure.message());
         return false;
     }
     return true;
@@ -79,7 +79,7 @@ bool TAsmCodeEditMainForm::writeProject(const QString& path)
     try {
         project_->Save(path);
     } catch (const EProjectError& failure) {
-        showFileError(utf8(mwtext::kProjectSaveTitle), failure.message());
+        showFileError(uiText(mwtext::kProjectSaveTitle), failure.message());
         return false;
     }
     UpdateCaption();
@@ -101,8 +101,8 @@ bool TAsmCodeEditMainForm::SaveAllEditorFiles()
 
 QString TAsmCodeEditMainForm::projectQuestion() const
 {
-    const QString name = project_->Path.isEmpty() ? utf8(projtext::kUnnamed) : fileNameOf(project_->Path);
-    return utf8(mwtext::kProjectChangedQuestion).arg(name);
+    const QString name = project_->Path.isEmpty() ? uiText(projtext::kUnnamed) : fileNameOf(project_->Path);
+    return uiText(mwtext::kProjectChangedQuestion).arg(name);
 }
 
 bool TAsmCodeEditMainForm::CloseProject()
@@ -111,8 +111,8 @@ bool TAsmCodeEditMainForm::CloseProject()
         const QString path = project_->FileName(i);
         if (!editor_->IsModifiedFile(path))
             continue;
-        const int answer = AskYesNoCancel(utf8(mwtext::kFileChangedQuestion).arg(fileNameOf(path)),
-                                          utf8(mwtext::kCloseProjectCaption));
+        const int answer = AskYesNoCancel(uiText(mwtext::kFileChangedQuestion).arg(fileNameOf(path)),
+                                          uiText(mwtext::kCloseProjectCaption));
         if (answer == TQueryDialog::kCancel)
             return false;
         if (answer == TQueryDialog::kYes && !saveEditorFile(path))
@@ -122,7 +122,7 @@ bool TAsmCodeEditMainForm::CloseProject()
         editor_->CloseNamed(project_->FileName(i));
 
     if (project_->Modified) {
-        const int answer = AskYesNoCancel(projectQuestion(), utf8(mwtext::kCloseProjectCaption));
+        const int answer = AskYesNoCancel(projectQuestion(), uiText(mwtext::kCloseProjectCaption));
         if (answer == TQueryDialog::kCancel)
             return false;
         if (answer == TQueryDialog::kYes && !saveProject())
@@ -146,15 +146,15 @@ bool TAsmCodeEditMainForm::LoadProject(const QString& path)
     editor_->ProjectChanged();
     UpdateCaption();
     if (result == TProject::TLoadResult::Failed) {
-        ShowInfo(utf8(mwtext::kProjectOpenTitle), message, TInfoDialog::Error);
+        ShowInfo(uiText(mwtext::kProjectOpenTitle), message, TInfoDialog::Error);
         return false;
     }
     if (result == TProject::TLoadResult::NoVersion)
-        ShowInfo(utf8(mwtext::kProjectOpenTitle), message, TInfoDialog::Warning);
+        ShowInfo(uiText(mwtext::kProjectOpenTitle), message, TInfoDialog::Warning);
     // A project from another machine may name files that are not here: say which.
     const QStringList missing = project_->MissingFiles();
     if (!missing.isEmpty())
-        ShowInfo(utf8(mwtext::kProjectOpenTitle), utf8(mwtext::kMissingMembers).arg(missing.join('\r')),
+        ShowInfo(uiText(mwtext::kProjectOpenTitle), uiText(mwtext::kMissingMembers).arg(missing.join('\r')),
                  TInfoDialog::Warning);
     return true;
 }
@@ -166,7 +166,7 @@ bool TAsmCodeEditMainForm::openFile(const QString& path)
     try {
         editor_->OpenFile(path, isAsm(path), TCodeEditForm::kAskReload);
     } catch (const EEditorFileError& failure) {
-        showFileError(utf8(mwtext::kOpenTitle), failure.message());
+        showFileError(uiText(mwtext::kOpenTitle), failure.message());
         return false;
     }
     return true;
@@ -241,8 +241,8 @@ bool TAsmCodeEditMainForm::saveProject()
 {
     if (!project_->Path.isEmpty())
         return writeProject(project_->Path);
-    const QString path = chooseSaveProject(utf8(mwtext::kProjectSaveTitle), settings_.ProjectSavePath,
-                                           utf8(mwtext::kNoNameProject));
+    const QString path = chooseSaveProject(uiText(mwtext::kProjectSaveTitle), settings_.ProjectSavePath,
+                                           uiText(mwtext::kNoNameProject));
     if (path.isEmpty())
         return false;
     settings_.ProjectSavePath = folderOf(path);
@@ -254,8 +254,8 @@ void TAsmCodeEditMainForm::ActionFileSaveProjectExecute() { saveProject(); }
 void TAsmCodeEditMainForm::ActionFileSaveProjectAsExecute()
 {
     const QString path =
-        chooseSaveProject(utf8(mwtext::kProjectSaveAsTitle), settings_.ProjectSavePath,
-                          project_->Path.isEmpty() ? utf8(mwtext::kNoNameProject) : project_->Path);
+        chooseSaveProject(uiText(mwtext::kProjectSaveAsTitle), settings_.ProjectSavePath,
+                          project_->Path.isEmpty() ? uiText(mwtext::kNoNameProject) : project_->Path);
     if (path.isEmpty())
         return;
     settings_.ProjectSavePath = folderOf(path);
@@ -368,7 +368,7 @@ void TAsmCodeEditMainForm::ActionFileSaveAsExecute()
     if (!editor_->Current())
         return;
     const QString name = editor_->CurrentFileName();
-    const QString target = chooseSaveFile(utf8(mwtext::kSaveAsTitle), QString(), QString(name).remove('*'));
+    const QString target = chooseSaveFile(uiText(mwtext::kSaveAsTitle), QString(), QString(name).remove('*'));
     if (target.isEmpty())
         return;
     settings_.FileSavePath = folderOf(target);
@@ -392,8 +392,8 @@ void TAsmCodeEditMainForm::ActionFileCloseExecute()
         return;
     const QString name = editor_->CurrentFileName();
     if (editor_->CurrentModified()) {
-        const int answer = AskYesNoCancel(utf8(mwtext::kCloseFileQuestion).arg(fileNameOf(name)),
-                                          utf8(mwtext::kCloseFileCaption));
+        const int answer = AskYesNoCancel(uiText(mwtext::kCloseFileQuestion).arg(fileNameOf(name)),
+                                          uiText(mwtext::kCloseFileCaption));
         if (answer == TQueryDialog::kCancel)
             return;
         if (answer == TQueryDialog::kYes && !saveEditorFile(name))
@@ -451,7 +451,7 @@ void TAsmCodeEditMainForm::FileHistoryClick(int tag)
         return;
     if (settings_.FileHistory.SlotKind(tag - 1) == TFileHistory::TKind::Project) {
         if (!QFileInfo(path).isFile()) {
-            ShowInfo(utf8(mwtext::kReopenProjectCaption), utf8(mwtext::kReopenProjectGone).arg(path),
+            ShowInfo(uiText(mwtext::kReopenProjectCaption), uiText(mwtext::kReopenProjectGone).arg(path),
                      TInfoDialog::Error);
             return;
         }
@@ -460,7 +460,7 @@ void TAsmCodeEditMainForm::FileHistoryClick(int tag)
         return;
     }
     if (!QFileInfo::exists(path) &&
-        AskYesNo(utf8(mwtext::kReopenFileGone).arg(path), utf8(mwtext::kReopenFileCaption)) != TQueryDialog::kYes)
+        AskYesNo(uiText(mwtext::kReopenFileGone).arg(path), uiText(mwtext::kReopenFileCaption)) != TQueryDialog::kYes)
         return;
     AddToShellRecent(path);
     if (!openFile(path)) // a missing file opens empty
@@ -510,7 +510,7 @@ bool TAsmCodeEditMainForm::exitQuery()
         const QString name = editor_->CurrentFileName();
         if (editor_->CurrentModified()) {
             const int answer =
-                AskYesNoCancel(utf8(mwtext::kFileChangedQuestion).arg(name), utf8(mwtext::kExitCaption));
+                AskYesNoCancel(uiText(mwtext::kFileChangedQuestion).arg(name), uiText(mwtext::kExitCaption));
             if (answer == TQueryDialog::kCancel)
                 return false;
             if (answer == TQueryDialog::kYes && !saveEditorFile(name))
@@ -519,7 +519,7 @@ bool TAsmCodeEditMainForm::exitQuery()
         editor_->CloseCurrent();
     }
     if (project_->Modified) {
-        const int answer = AskYesNoCancel(projectQuestion(), utf8(mwtext::kExitCaption));
+        const int answer = AskYesNoCancel(projectQuestion(), uiText(mwtext::kExitCaption));
         if (answer == TQueryDialog::kCancel)
             return false;
         if (answer == TQueryDialog::kYes && !saveProject())
@@ -536,11 +536,11 @@ void TAsmCodeEditMainForm::EndBySignal(int signal)
     QStringList failures;
     const QStringList kept = editor_->KeepModifiedTexts(failures);
     const auto log = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); };
-    log(utf8(mwtext::kEndedBySignal).arg(signal).arg("SIG" + QString::fromLocal8Bit(::sigabbrev_np(signal))));
+    log(uiText(mwtext::kEndedBySignal).arg(signal).arg("SIG" + QString::fromLocal8Bit(::sigabbrev_np(signal))));
     for (const QString& file : kept)
-        log(utf8(mwtext::kTextKept).arg(file));
+        log(uiText(mwtext::kTextKept).arg(file));
     for (const QString& failure : failures)
-        log(utf8(mwtext::kTextNotKept).arg(failure));
+        log(uiText(mwtext::kTextNotKept).arg(failure));
     endSignal_ = signal;
     endEventLoops(128 + signal); // every event loop ends, a question box's too
 }

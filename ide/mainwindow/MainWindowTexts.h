@@ -2,58 +2,71 @@
 // messages of its file, project and assembly flows.
 #pragma once
 
+#include <QtGlobal>
+
 namespace mwtext {
 // The settings file could not be written (%1 the file, %2 the reason).
-inline constexpr const char* kSettingsCaption = "Einstellungen";
-inline constexpr const char* kSettingsNotSaved = "Die Einstellungen konnten nicht in «%1» gespeichert werden: %2";
+inline constexpr const char* kSettingsCaption = QT_TRANSLATE_NOOP("Orbil", "Einstellungen");
+inline constexpr const char* kSettingsNotSaved =
+    QT_TRANSLATE_NOOP("Orbil", "Die Einstellungen konnten nicht in «%1» gespeichert werden: %2");
 
 // The main window.
 inline constexpr const char* kApplicationTitle = "Orbil 1.0";
-inline constexpr const char* kCaption = "Orbil - %1";
-inline constexpr const char* kMenuFile = "&Datei";
-inline constexpr const char* kMenuEdit = "&Bearbeiten";
-inline constexpr const char* kMenuFind = "&Suchen";
-inline constexpr const char* kMenuView = "A&nsicht";
-inline constexpr const char* kMenuProject = "&Projekt";
-inline constexpr const char* kMenuAssembler = "&Assembler";
-inline constexpr const char* kMenuOptions = "&Optionen";
-inline constexpr const char* kMenuHelp = "&Hilfe";
-inline constexpr const char* kViewEditor = "&Editorfenster";
-inline constexpr const char* kViewHelp = "S&yntaxhilfe-Fenster";
-inline constexpr const char* kViewToolBars[] = {"Toolbar &Datei", "Toolbar &Bearbeiten", "Toolbar &Suchen",
-                                                "Toolbar &Assembler", "Toolbar &Hilfe"};
-inline constexpr const char* kProjectFilesMenu = "Dateien im &Projekt...";
+inline constexpr const char* kCaption = QT_TRANSLATE_NOOP("Orbil", "Orbil - %1");
+inline constexpr const char* kMenuFile = QT_TRANSLATE_NOOP("Orbil", "&Datei");
+inline constexpr const char* kMenuEdit = QT_TRANSLATE_NOOP("Orbil", "&Bearbeiten");
+inline constexpr const char* kMenuFind = QT_TRANSLATE_NOOP("Orbil", "&Suchen");
+inline constexpr const char* kMenuView = QT_TRANSLATE_NOOP("Orbil", "A&nsicht");
+inline constexpr const char* kMenuProject = QT_TRANSLATE_NOOP("Orbil", "&Projekt");
+inline constexpr const char* kMenuAssembler = QT_TRANSLATE_NOOP("Orbil", "&Assembler");
+inline constexpr const char* kMenuOptions = QT_TRANSLATE_NOOP("Orbil", "&Optionen");
+inline constexpr const char* kMenuHelp = QT_TRANSLATE_NOOP("Orbil", "&Hilfe");
+inline constexpr const char* kViewEditor = QT_TRANSLATE_NOOP("Orbil", "&Editorfenster");
+inline constexpr const char* kViewHelp = QT_TRANSLATE_NOOP("Orbil", "S&yntaxhilfe-Fenster");
+inline constexpr const char* kViewToolBars[] = {
+    QT_TRANSLATE_NOOP("Orbil", "Toolbar &Datei"), QT_TRANSLATE_NOOP("Orbil", "Toolbar &Bearbeiten"),
+    QT_TRANSLATE_NOOP("Orbil", "Toolbar &Suchen"), QT_TRANSLATE_NOOP("Orbil", "Toolbar &Assembler"),
+    QT_TRANSLATE_NOOP("Orbil", "Toolbar &Hilfe")};
+inline constexpr const char* kProjectFilesMenu = QT_TRANSLATE_NOOP("Orbil", "Dateien im &Projekt...");
 
 // File dialogs.
-inline constexpr const char* kOpenTitle = "Datei öffnen";
-inline constexpr const char* kOpenFilter = "Assembler-Dateien (*.ASM *.asm);;Textdateien (*.TXT *.txt);;Listings (*.LST "
-                                           "*.lst);;Symboltabellen (*.TAB *.tab);;Assembler-Backups (*.ASM.BAK "
-                                           "*.asm.bak);;Textdatei-Backups (*.TXT.BAK *.txt.bak);;Alle Dateien (*)";
-inline constexpr const char* kSaveTitle = "Datei speichern";
-inline constexpr const char* kSaveAsTitle = "Datei speichern unter...";
-inline constexpr const char* kSaveFilter = "Assembler-Dateien (*.ASM *.asm);;Textdateien (*.TXT *.txt);;Listings (*.LST "
-                                           "*.lst);;Labeltabellen (*.TAB *.tab);;Alle Dateien (*)";
-inline constexpr const char* kProjectOpenTitle = "Projekt öffnen";
-inline constexpr const char* kProjectSaveTitle = "Projekt speichern";
-inline constexpr const char* kProjectSaveAsTitle = "Projekt speichern unter...";
+inline constexpr const char* kOpenTitle = QT_TRANSLATE_NOOP("Orbil", "Datei öffnen");
+inline constexpr const char* kOpenFilter =
+    "Assembler-Dateien (*.ASM *.asm);;Textdateien (*.TXT *.txt);;Listings (*.LST "
+    "*.lst);;Symboltabellen (*.TAB *.tab);;Assembler-Backups (*.ASM.BAK "
+    "*.asm.bak);;Textdatei-Backups (*.TXT.BAK *.txt.bak);;Alle Dateien (*)";
+inline constexpr const char* kSaveTitle = QT_TRANSLATE_NOOP("Orbil", "Datei speichern");
+inline constexpr const char* kSaveAsTitle = QT_TRANSLATE_NOOP("Orbil", "Datei speichern unter...");
+inline constexpr const char* kSaveFilter =
+    "Assembler-Dateien (*.ASM *.asm);;Textdateien (*.TXT *.txt);;Listings (*.LST "
+    "*.lst);;Labeltabellen (*.TAB *.tab);;Alle Dateien (*)";
+inline constexpr const char* kProjectOpenTitle = QT_TRANSLATE_NOOP("Orbil", "Projekt öffnen");
+inline constexpr const char* kProjectSaveTitle = QT_TRANSLATE_NOOP("Orbil", "Projekt speichern");
+inline constexpr const char* kProjectSaveAsTitle = QT_TRANSLATE_NOOP("Orbil", "Projekt speichern unter...");
 inline constexpr const char* kProjectFilter = "Projektdateien (*.APJ *.apj);;Alle Dateien (*)";
 inline constexpr const char* kNoNameProject = "NoName.APJ";
 
 // Questions and messages of the file and project flows.
-inline constexpr const char* kCloseFileCaption = "Datei schließen";
-inline constexpr const char* kCloseFileQuestion = "Die aktuelle Datei «%1» wurde verändert. Änderungen speichern?";
-inline constexpr const char* kCloseProjectCaption = "Projekt schließen";
-inline constexpr const char* kFileChangedQuestion = "Die Datei «%1» wurde verändert. Änderungen speichern?";
-inline constexpr const char* kProjectChangedQuestion = "Die aktuelle Projektdatei «%1» wurde verändert. Änderungen speichern?";
-inline constexpr const char* kExitCaption = "Programm beenden";
-inline constexpr const char* kReopenProjectCaption = "Projekt wieder öffnen";
-inline constexpr const char* kReopenProjectGone = "Die Projektdatei «%1» existiert nicht mehr.";
-inline constexpr const char* kReopenFileCaption = "Datei wieder öffnen";
-inline constexpr const char* kReopenFileGone = "Die Datei «%1» existiert nicht mehr. Soll sie neu erstellt werden?";
-inline constexpr const char* kMissingMembers = "Diese Dateien des Projekts gibt es hier nicht:\r%1";
+inline constexpr const char* kCloseFileCaption = QT_TRANSLATE_NOOP("Orbil", "Datei schließen");
+inline constexpr const char* kCloseFileQuestion =
+    QT_TRANSLATE_NOOP("Orbil", "Die aktuelle Datei «%1» wurde verändert. Änderungen speichern?");
+inline constexpr const char* kCloseProjectCaption = QT_TRANSLATE_NOOP("Orbil", "Projekt schließen");
+inline constexpr const char* kFileChangedQuestion =
+    QT_TRANSLATE_NOOP("Orbil", "Die Datei «%1» wurde verändert. Änderungen speichern?");
+inline constexpr const char* kProjectChangedQuestion =
+    QT_TRANSLATE_NOOP("Orbil", "Die aktuelle Projektdatei «%1» wurde verändert. Änderungen speichern?");
+inline constexpr const char* kExitCaption = QT_TRANSLATE_NOOP("Orbil", "Programm beenden");
+inline constexpr const char* kReopenProjectCaption = QT_TRANSLATE_NOOP("Orbil", "Projekt wieder öffnen");
+inline constexpr const char* kReopenProjectGone =
+    QT_TRANSLATE_NOOP("Orbil", "Die Projektdatei «%1» existiert nicht mehr.");
+inline constexpr const char* kReopenFileCaption = QT_TRANSLATE_NOOP("Orbil", "Datei wieder öffnen");
+inline constexpr const char* kReopenFileGone =
+    QT_TRANSLATE_NOOP("Orbil", "Die Datei «%1» existiert nicht mehr. Soll sie neu erstellt werden?");
+inline constexpr const char* kMissingMembers =
+    QT_TRANSLATE_NOOP("Orbil", "Diese Dateien des Projekts gibt es hier nicht:\r%1");
 // The log output of an end by a signal (SIGTERM, SIGHUP): %1 the signal's number, %2 its name; one
 // line per copy kept (%1 the file).
-inline constexpr const char* kEndedBySignal = "orbil: beendet durch Signal %1 (%2)";
-inline constexpr const char* kTextKept = "orbil: geänderter Text gesichert in %1";
-inline constexpr const char* kTextNotKept = "orbil: %1";
+inline constexpr const char* kEndedBySignal = QT_TRANSLATE_NOOP("Orbil", "orbil: beendet durch Signal %1 (%2)");
+inline constexpr const char* kTextKept = QT_TRANSLATE_NOOP("Orbil", "orbil: geänderter Text gesichert in %1");
+inline constexpr const char* kTextNotKept = QT_TRANSLATE_NOOP("Orbil", "orbil: %1");
 } // namespace mwtext

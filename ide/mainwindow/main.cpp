@@ -18,6 +18,7 @@
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "MainWindowTexts.h"
+#include "UiText.h"
 
 namespace {
 
@@ -109,12 +110,12 @@ int main(int argc, char** argv)
             result = QApplication::exec();
         mainForm.close();
         if (!settings.Save()) {
-            const QString message = QString::fromUtf8(mwtext::kSettingsNotSaved)
+            const QString message = uiText(mwtext::kSettingsNotSaved)
                                         .arg(QString::fromStdString(settings.Path()), settings.lastError());
             if (mainForm.EndSignal() != 0) // no question box may hold an end by a signal
                 std::fprintf(stderr, "orbil: %s\n", message.toLocal8Bit().constData());
             else
-                ShowInfo(QString::fromUtf8(mwtext::kSettingsCaption), message, TInfoDialog::Warning);
+                ShowInfo(uiText(mwtext::kSettingsCaption), message, TInfoDialog::Warning);
         }
         if (mainForm.EndSignal() != 0)
             result = 128 + mainForm.EndSignal();

@@ -22,12 +22,12 @@
 #include "EditFontList.h"
 #include "HiliteClasses.h"
 #include "OptionsTexts.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "WaitCursor.h"
 
 namespace {
 
-QString plain(const char* caption) { return utf8(caption).remove('&'); }
+QString plain(const char* caption) { return uiText(caption).remove('&'); }
 
 int settingFromColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
@@ -55,7 +55,7 @@ public:
         QFont sample(name);
         sample.setPointSizeF(opt.font.pointSizeF());
         painter->setFont(sample);
-        painter->drawText(r, Qt::AlignVCenter | Qt::AlignRight, utf8(optiontext::kFontListSample));
+        painter->drawText(r, Qt::AlignVCenter | Qt::AlignRight, uiText(optiontext::kFontListSample));
         painter->restore();
     }
 };
@@ -71,7 +71,7 @@ QSpinBox* spin(QWidget* parent, int low, int high, const char* caption, const ch
 
 QCheckBox* check(QWidget* parent, const char* caption, const char* name)
 {
-    auto* b = new QCheckBox(utf8(caption), parent);
+    auto* b = new QCheckBox(uiText(caption), parent);
     b->setObjectName(name);
     b->setAccessibleName(plain(caption));
     return b;
@@ -79,7 +79,7 @@ QCheckBox* check(QWidget* parent, const char* caption, const char* name)
 
 QLabel* label(QWidget* parent, const char* caption, QWidget* buddy)
 {
-    auto* l = new QLabel(utf8(caption), parent);
+    auto* l = new QLabel(uiText(caption), parent);
     if (buddy)
         l->setBuddy(buddy);
     return l;
@@ -93,16 +93,16 @@ TOptionsDialog::TOptionsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("OptionsDialog");
     setModal(true);
-    setWindowTitle(utf8(optiontext::kCaption));
-    setAccessibleName(utf8(optiontext::kCaption));
+    setWindowTitle(uiText(optiontext::kCaption));
+    setAccessibleName(uiText(optiontext::kCaption));
 
     Pages = new QTabWidget(this);
     Pages->setObjectName("Pages");
-    Pages->setAccessibleName(utf8(optiontext::kCaption));
-    Pages->addTab(editorPage(), utf8(optiontext::kEditorPage));
-    Pages->addTab(filePage(), utf8(optiontext::kFilePage));
-    Pages->addTab(colourPage(), utf8(optiontext::kColourPage));
-    Pages->addTab(syntaxPage(), utf8(optiontext::kSyntaxPage));
+    Pages->setAccessibleName(uiText(optiontext::kCaption));
+    Pages->addTab(editorPage(), uiText(optiontext::kEditorPage));
+    Pages->addTab(filePage(), uiText(optiontext::kFilePage));
+    Pages->addTab(colourPage(), uiText(optiontext::kColourPage));
+    Pages->addTab(syntaxPage(), uiText(optiontext::kSyntaxPage));
 
     const TDialogButtons buttons = OkCancelButtons(this, true);
     OkButton = buttons.ok;
@@ -126,9 +126,9 @@ QWidget* TOptionsDialog::editorPage()
 {
     auto* page = new QWidget;
     page->setObjectName("EditorPage");
-    page->setAccessibleName(utf8(optiontext::kEditorPage));
+    page->setAccessibleName(uiText(optiontext::kEditorPage));
 
-    auto* fontGroup = new QGroupBox(utf8(optiontext::kFontGroup), page);
+    auto* fontGroup = new QGroupBox(uiText(optiontext::kFontGroup), page);
     FontCombo = new QComboBox(fontGroup);
     FontCombo->setObjectName("FontCombo");
     FontCombo->setAccessibleName(plain(optiontext::kFontName));
@@ -138,7 +138,7 @@ QWidget* TOptionsDialog::editorPage()
     FontSizeEdit = spin(fontGroup, 6, 72, optiontext::kFontSize, "FontSizeEdit");
     FontPreview = new TPreviewBox([this](QPainter& p, const QRect& r) { drawFontPreview(p, r); }, fontGroup);
     FontPreview->setObjectName("FontPreview");
-    FontPreview->setAccessibleName(utf8(optiontext::kFontPreview));
+    FontPreview->setAccessibleName(uiText(optiontext::kFontPreview));
     FontPreview->setMinimumHeight(64);
     auto* fontLayout = new QGridLayout(fontGroup);
     fontLayout->addWidget(label(fontGroup, optiontext::kFontName, FontCombo), 0, 0);
@@ -149,14 +149,14 @@ QWidget* TOptionsDialog::editorPage()
     fontLayout->addWidget(FontPreview, 2, 0, 1, 4);
     fontLayout->setColumnStretch(1, 1);
 
-    auto* moreGroup = new QGroupBox(utf8(optiontext::kMoreGroup), page);
+    auto* moreGroup = new QGroupBox(uiText(optiontext::kMoreGroup), page);
     DividerBox = check(moreGroup, optiontext::kDivider, "DividerBox");
     DividerPosEdit = spin(moreGroup, 1, 1023, optiontext::kDividerPos, "DividerPosEdit");
     DividerPosLabel = label(moreGroup, optiontext::kDividerPos, DividerPosEdit);
     AutoTabsBox = check(moreGroup, optiontext::kAutoTabs, "AutoTabsBox");
     TabLengthEdit = spin(moreGroup, 2, 250, optiontext::kTabLength, "TabLengthEdit");
     UndoStepsEdit = spin(moreGroup, 1, 32768, optiontext::kUndoSteps, "UndoStepsEdit");
-    auto* bookmarkGroup = new QGroupBox(utf8(optiontext::kBookmarkGroup), moreGroup);
+    auto* bookmarkGroup = new QGroupBox(uiText(optiontext::kBookmarkGroup), moreGroup);
     GlobalBookmarksBox = check(bookmarkGroup, optiontext::kGlobalBookmarks, "GlobalBookmarksBox");
     (new QVBoxLayout(bookmarkGroup))->addWidget(GlobalBookmarksBox);
     auto* moreLayout = new QGridLayout(moreGroup);
@@ -220,13 +220,13 @@ QWidget* TOptionsDialog::filePage()
 {
     auto* page = new QWidget;
     page->setObjectName("FilePage");
-    page->setAccessibleName(utf8(optiontext::kFilePage));
+    page->setAccessibleName(uiText(optiontext::kFilePage));
 
-    auto* projectGroup = new QGroupBox(utf8(optiontext::kProjectGroup), page);
+    auto* projectGroup = new QGroupBox(uiText(optiontext::kProjectGroup), page);
     CompleteProjectOpenBox = check(projectGroup, optiontext::kCompleteProjectOpen, "CompleteProjectOpenBox");
     (new QVBoxLayout(projectGroup))->addWidget(CompleteProjectOpenBox);
 
-    auto* saveGroup = new QGroupBox(utf8(optiontext::kSaveGroup), page);
+    auto* saveGroup = new QGroupBox(uiText(optiontext::kSaveGroup), page);
     CompactOnSaveBox = check(saveGroup, optiontext::kCompactOnSave, "CompactOnSaveBox");
     CreateBackupsBox = check(saveGroup, optiontext::kCreateBackups, "CreateBackupsBox");
     GenerationsEdit = spin(saveGroup, 1, 9, optiontext::kGenerations, "GenerationsEdit");
@@ -246,18 +246,18 @@ QWidget* TOptionsDialog::filePage()
     saveLayout->addWidget(AutoSaveMinutesLabel, 2, 3);
     saveLayout->setColumnStretch(0, 1);
 
-    auto* startGroup = new QGroupBox(utf8(optiontext::kStartGroup), page);
+    auto* startGroup = new QGroupBox(uiText(optiontext::kStartGroup), page);
     ReopenFileBox = check(startGroup, optiontext::kReopenFile, "ReopenFileBox");
     ReopenProjectBox = check(startGroup, optiontext::kReopenProject, "ReopenProjectBox");
     MultipleInstancesBox = check(startGroup, optiontext::kMultipleInstances, "MultipleInstancesBox");
-    MultipleInstancesBox->setToolTip(utf8(optiontext::kMultipleInstancesHint));
+    MultipleInstancesBox->setToolTip(uiText(optiontext::kMultipleInstancesHint));
     auto* startLayout = new QVBoxLayout(startGroup);
     startLayout->addWidget(ReopenFileBox);
     startLayout->addWidget(ReopenProjectBox);
     startLayout->addWidget(MultipleInstancesBox);
 
-    auto* historyGroup = new QGroupBox(utf8(optiontext::kHistoryGroup), page);
-    ClearHistoryButton = new QPushButton(utf8(optiontext::kClearHistory), historyGroup);
+    auto* historyGroup = new QGroupBox(uiText(optiontext::kHistoryGroup), page);
+    ClearHistoryButton = new QPushButton(uiText(optiontext::kClearHistory), historyGroup);
     ClearHistoryButton->setObjectName("ClearHistoryButton");
     ClearHistoryButton->setAccessibleName(plain(optiontext::kClearHistory));
     auto* historyLayout = new QHBoxLayout(historyGroup);
@@ -304,14 +304,14 @@ QWidget* TOptionsDialog::colourPage()
 {
     auto* page = new QWidget;
     page->setObjectName("ColourPage");
-    page->setAccessibleName(utf8(optiontext::kColourPage));
+    page->setAccessibleName(uiText(optiontext::kColourPage));
 
-    auto* elementGroup = new QGroupBox(utf8(optiontext::kElementGroup), page);
+    auto* elementGroup = new QGroupBox(uiText(optiontext::kElementGroup), page);
     ElementList = new QListWidget(elementGroup);
     ElementList->setObjectName("ElementList");
     ElementList->setAccessibleName(plain(optiontext::kElementGroup));
     for (int n = 0; n < kTextElementCount; ++n) {
-        auto* item = new QListWidgetItem(utf8(kTextElementNames[static_cast<std::size_t>(n)]));
+        auto* item = new QListWidgetItem(uiText(kTextElementNames[static_cast<std::size_t>(n)]));
         item->setData(Qt::UserRole, n);
         ElementList->addItem(item);
     }
@@ -319,16 +319,16 @@ QWidget* TOptionsDialog::colourPage()
     ElementList->setMinimumWidth(200);
     (new QVBoxLayout(elementGroup))->addWidget(ElementList);
 
-    auto* colourGroup = new QGroupBox(utf8(optiontext::kColourGroup), page);
+    auto* colourGroup = new QGroupBox(uiText(optiontext::kColourGroup), page);
     ColorGrid = new TColorGrid(colourGroup);
-    MoreColorsButton = new TTwoButtonPushButton(utf8(optiontext::kMoreColours), colourGroup);
+    MoreColorsButton = new TTwoButtonPushButton(uiText(optiontext::kMoreColours), colourGroup);
     MoreColorsButton->setObjectName("MoreColorsButton");
     MoreColorsButton->setAccessibleName(plain(optiontext::kMoreColours));
     auto* colourLayout = new QVBoxLayout(colourGroup);
     colourLayout->addWidget(ColorGrid, 0, Qt::AlignHCenter);
     colourLayout->addWidget(MoreColorsButton);
 
-    auto* styleGroup = new QGroupBox(utf8(optiontext::kStyleGroup), page);
+    auto* styleGroup = new QGroupBox(uiText(optiontext::kStyleGroup), page);
     BoldBox = check(styleGroup, optiontext::kBold, "BoldBox");
     ItalicBox = check(styleGroup, optiontext::kItalic, "ItalicBox");
     UnderlineBox = check(styleGroup, optiontext::kUnderline, "UnderlineBox");
@@ -337,10 +337,10 @@ QWidget* TOptionsDialog::colourPage()
     styleLayout->addWidget(ItalicBox);
     styleLayout->addWidget(UnderlineBox);
 
-    auto* previewGroup = new QGroupBox(utf8(optiontext::kElementPreview), page);
+    auto* previewGroup = new QGroupBox(uiText(optiontext::kElementPreview), page);
     ElementPreview = new TPreviewBox([this](QPainter& p, const QRect& r) { drawElementPreview(p, r); }, previewGroup);
     ElementPreview->setObjectName("ElementPreview");
-    ElementPreview->setAccessibleName(utf8(optiontext::kElementPreview));
+    ElementPreview->setAccessibleName(uiText(optiontext::kElementPreview));
     ElementPreview->setMinimumSize(300, 56);
     (new QVBoxLayout(previewGroup))->addWidget(ElementPreview);
 
@@ -375,9 +375,9 @@ QWidget* TOptionsDialog::syntaxPage()
 {
     auto* page = new QWidget;
     page->setObjectName("SyntaxPage");
-    page->setAccessibleName(utf8(optiontext::kSyntaxPage));
+    page->setAccessibleName(uiText(optiontext::kSyntaxPage));
 
-    auto* hiliteGroup = new QGroupBox(utf8(optiontext::kHiliteGroup), page);
+    auto* hiliteGroup = new QGroupBox(uiText(optiontext::kHiliteGroup), page);
     SyntaxHiliteBox = check(hiliteGroup, optiontext::kSyntaxHilite, "SyntaxHiliteBox");
     SymbolCheckBox = check(hiliteGroup, optiontext::kSymbolCheck, "SymbolCheckBox");
     RedrawIdleEdit = spin(hiliteGroup, 5, 300, optiontext::kRedrawIdle, "RedrawIdleEdit");
@@ -389,7 +389,7 @@ QWidget* TOptionsDialog::syntaxPage()
     hiliteLayout->addWidget(label(hiliteGroup, optiontext::kIdleUnit, nullptr), 2, 2);
     hiliteLayout->setColumnStretch(2, 1);
 
-    auto* helpGroup = new QGroupBox(utf8(optiontext::kHelpGroup), page);
+    auto* helpGroup = new QGroupBox(uiText(optiontext::kHelpGroup), page);
     AutoUpdateBox = check(helpGroup, optiontext::kAutoUpdate, "AutoUpdateBox");
     UpdateIdleEdit = spin(helpGroup, 5, 30, optiontext::kUpdateIdle, "UpdateIdleEdit");
     UpdateIdleLabel = label(helpGroup, optiontext::kUpdateIdle, UpdateIdleEdit);
@@ -625,13 +625,13 @@ void TOptionsDialog::drawFontPreview(QPainter& painter, const QRect& area) const
     painter.setFont(f);
     painter.setPen(Qt::black);
     painter.drawText(area.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     scratch_.Font + utf8(optiontext::kFontSample));
+                     scratch_.Font + uiText(optiontext::kFontSample));
 }
 
 void TOptionsDialog::drawElementPreview(QPainter& painter, const QRect& area) const
 {
     const int n = element_;
-    const QString name = utf8(kTextElementNames[static_cast<std::size_t>(n)]);
+    const QString name = uiText(kTextElementNames[static_cast<std::size_t>(n)]);
     const auto editorFont = [this](int style) {
         QFont f(scratch_.Font);
         f.setPointSize(scratch_.FontSize);
@@ -645,9 +645,9 @@ void TOptionsDialog::drawElementPreview(QPainter& painter, const QRect& area) co
     QColor text = colorFromSetting(scratch_.TextColor(n));
     QColor background = colorFromSetting(scratch_.BackgroundColor(n));
     if (n == hilite::kErrorMessage || n == hilite::kWarningMessage || n == hilite::kHintMessage) {
-        font = QFont(utf8(optiontext::kMessageFont), optiontext::kMessageFontSize);
+        font = QFont(uiText(optiontext::kMessageFont), optiontext::kMessageFontSize);
     } else if (n == hilite::kHelpText || n == hilite::kHelpLink) {
-        font = QFont(utf8(optiontext::kMessageFont), scratch_.HelpFontSize);
+        font = QFont(uiText(optiontext::kMessageFont), scratch_.HelpFontSize);
         background = colorFromSetting(scratch_.BackgroundColor(hilite::kHelpText));
     } else if (n == hilite::kUnknownSymbol) {
         font = editorFont(scratch_.Style(hilite::kSymbol));

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "OptionsTexts.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr QRgb kGridColors[TColorGrid::kCells] = {
 TColorGrid::TColorGrid(QWidget* parent) : QWidget(parent)
 {
     setObjectName("ColorGrid");
-    setAccessibleName(utf8(optiontext::kColourGridName));
+    setAccessibleName(uiText(optiontext::kColourGridName));
     setFixedSize(sizeHint());
 }
 
@@ -70,9 +70,9 @@ void TColorGrid::paintEvent(QPaintEvent*)
         const QColor ink = qGray(kGridColors[i]) < 128 ? Qt::white : Qt::black;
         p.setPen(ink);
         if (i == textIndex_)
-            p.drawText(r.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, utf8(optiontext::kTextMark));
+            p.drawText(r.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, uiText(optiontext::kTextMark));
         if (backgroundAllowed_ && i == backgroundIndex_)
-            p.drawText(r.adjusted(0, 0, -3, -1), Qt::AlignRight | Qt::AlignBottom, utf8(optiontext::kBackgroundMark));
+            p.drawText(r.adjusted(0, 0, -3, -1), Qt::AlignRight | Qt::AlignBottom, uiText(optiontext::kBackgroundMark));
     }
 }
 

@@ -12,7 +12,7 @@
 #include "GlobalOptionsUnit.h"
 #include "PrintCodeDialog.h"
 #include "PrintTexts.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 
 bool TCodePrinter::PdfOnly = false;
 void (*TCodePrinter::BeforeShow)(TPrintCodeDialog& dialog) = nullptr;
@@ -55,7 +55,7 @@ bool TCodePrinter::Print(QWidget* parent, TLocalOptions& settings, const TPrintR
         where = printer.printerName();
     }
     printer.setPageOrientation(settings.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setDocName(utf8(prttext::kJobTitlePrefix) + file.Path);
+    printer.setDocName(uiText(prttext::kJobTitlePrefix) + file.Path);
     QPainter painter;
     if (!painter.begin(&printer))
         return false; // the job could not start
@@ -66,7 +66,7 @@ bool TCodePrinter::Print(QWidget* parent, TLocalOptions& settings, const TPrintR
     const int selLast = std::max(request.AnchorLine, request.CaretLine) + 1;
     if (!batch) {
         const TPrintSource sample = Sample(file, request.CaretLine);
-        TPrintCodeDialog dialog(settings, metrics, pdf ? utf8(prttext::kPdfPrinter) : printer.printerName(), sample,
+        TPrintCodeDialog dialog(settings, metrics, pdf ? uiText(prttext::kPdfPrinter) : printer.printerName(), sample,
                                 lineCount, request.HasSelection ? selFirst : 0, request.HasSelection ? selLast : 0,
                                 parent);
         if (BeforeShow)

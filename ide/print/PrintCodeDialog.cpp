@@ -25,12 +25,12 @@
 #include "EditFontList.h"
 #include "MessageHelpers.h"
 #include "PrintTexts.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "WaitCursor.h"
 
 namespace {
 
-QString plain(const char* text) { return utf8(text).remove('&'); }
+QString plain(const char* text) { return uiText(text).remove('&'); }
 
 // A spin box with its label in a form; the label's text without "&" names it.
 QSpinBox* spin(QWidget* owner, QFormLayout* form, const char* label, int min, int max)
@@ -38,7 +38,7 @@ QSpinBox* spin(QWidget* owner, QFormLayout* form, const char* label, int min, in
     auto* box = new QSpinBox(owner);
     box->setRange(min, max);
     box->setAccessibleName(plain(label));
-    auto* caption = new QLabel(utf8(label), owner);
+    auto* caption = new QLabel(uiText(label), owner);
     caption->setBuddy(box);
     form->addRow(caption, box);
     return box;
@@ -46,7 +46,7 @@ QSpinBox* spin(QWidget* owner, QFormLayout* form, const char* label, int min, in
 
 QCheckBox* check(QWidget* owner, QLayout* layout, const char* label)
 {
-    auto* box = new QCheckBox(utf8(label), owner);
+    auto* box = new QCheckBox(uiText(label), owner);
     box->setAccessibleName(plain(label));
     layout->addWidget(box);
     return box;
@@ -61,7 +61,7 @@ TPrintPreview::TPrintPreview(const TLocalOptions& settings, const TPageMetrics& 
                              QWidget* parent)
     : QWidget(parent), settings_(settings), metrics_(metrics), sample_(sample)
 {
-    setAccessibleName(utf8(prttext::kPreviewGroup));
+    setAccessibleName(uiText(prttext::kPreviewGroup));
     setMinimumSize(160, 200);
 }
 
@@ -113,12 +113,12 @@ TPrintCodeDialog::TPrintCodeDialog(TLocalOptions& settings, const TPageMetrics& 
 {
     setObjectName("PrintCodeDialog");
     setModal(true);
-    setWindowTitle(utf8(prttext::kCaptionPrefix) + printerName);
+    setWindowTitle(uiText(prttext::kCaptionPrefix) + printerName);
     setAccessibleName(windowTitle());
     Pages = new QTabWidget(this);
     Pages->setAccessibleName(plain(prttext::kPagePrint));
     auto previewGroup = [this](QWidget* page, int i) {
-        auto* group = new QGroupBox(utf8(prttext::kPreviewGroup), page);
+        auto* group = new QGroupBox(uiText(prttext::kPreviewGroup), page);
         group->setAccessibleName(plain(prttext::kPreviewGroup));
         auto* layout = new QVBoxLayout(group);
         Previews[i] = new TPrintPreview(scratch_, metrics_, sample_, group);
@@ -128,19 +128,19 @@ TPrintCodeDialog::TPrintCodeDialog(TLocalOptions& settings, const TPageMetrics& 
 
     // Drucken: font, range, options.
     auto* printPage = new QWidget(Pages);
-    auto* fontGroup = new QGroupBox(utf8(prttext::kFontGroup), printPage);
+    auto* fontGroup = new QGroupBox(uiText(prttext::kFontGroup), printPage);
     fontGroup->setAccessibleName(plain(prttext::kFontGroup));
     auto* fontForm = new QFormLayout(fontGroup);
     FontName = new QComboBox(fontGroup);
     FontName->setAccessibleName(plain(prttext::kFontList));
     fontForm->addRow(FontName);
     FontSize = spin(fontGroup, fontForm, prttext::kFontSize, 4, 127);
-    auto* rangeGroup = new QGroupBox(utf8(prttext::kRangeGroup), printPage);
+    auto* rangeGroup = new QGroupBox(uiText(prttext::kRangeGroup), printPage);
     rangeGroup->setAccessibleName(plain(prttext::kRangeGroup));
     auto* rangeLayout = new QVBoxLayout(rangeGroup);
-    WholeDocument = new QRadioButton(utf8(prttext::kWholeDocument), rangeGroup);
-    Selection = new QRadioButton(utf8(prttext::kSelection), rangeGroup);
-    Lines = new QRadioButton(utf8(prttext::kLines), rangeGroup);
+    WholeDocument = new QRadioButton(uiText(prttext::kWholeDocument), rangeGroup);
+    Selection = new QRadioButton(uiText(prttext::kSelection), rangeGroup);
+    Lines = new QRadioButton(uiText(prttext::kLines), rangeGroup);
     LineField = new QLineEdit(rangeGroup);
     WholeDocument->setAccessibleName(plain(prttext::kWholeDocument));
     Selection->setAccessibleName(plain(prttext::kSelection));
@@ -152,7 +152,7 @@ TPrintCodeDialog::TPrintCodeDialog(TLocalOptions& settings, const TPageMetrics& 
     rangeLayout->addWidget(WholeDocument);
     rangeLayout->addWidget(Selection);
     rangeLayout->addLayout(linesRow);
-    auto* optionsGroup = new QGroupBox(utf8(prttext::kOptionsGroup), printPage);
+    auto* optionsGroup = new QGroupBox(uiText(prttext::kOptionsGroup), printPage);
     optionsGroup->setAccessibleName(plain(prttext::kOptionsGroup));
     auto* optionsLayout = new QVBoxLayout(optionsGroup);
     Headline = check(optionsGroup, optionsLayout, prttext::kHeadline);
@@ -169,7 +169,7 @@ TPrintCodeDialog::TPrintCodeDialog(TLocalOptions& settings, const TPageMetrics& 
     auto* printLayout = new QHBoxLayout(printPage);
     printLayout->addLayout(printLeft);
     printLayout->addWidget(previewGroup(printPage, 0), 1);
-    Pages->addTab(printPage, utf8(prttext::kPagePrint));
+    Pages->addTab(printPage, uiText(prttext::kPagePrint));
 
     // Seitenränder.
     auto* marginPage = new QWidget(Pages);
@@ -178,7 +178,7 @@ TPrintCodeDialog::TPrintCodeDialog(TLocalOptions& settings, const TPageMetrics& 
     BottomBorder = spin(marginPage, marginForm, prttext::kBottom, 0, 1000);
     LeftBorder = spin(marginPage, marginForm, prttext::kLeft, 0, 1000);
     RightBorder = spin(marginPage, marginForm, prttext::kRight, 0, 1000);
-    auto* distanceGroup = new QGroupBox(utf8(prttext::kDistanceGroup), marginPage);
+    auto* distanceGroup = new QGroupBox(uiText(prttext::kDistanceGroup), marginPage);
     distanceGroup->setAccessibleName(plain(prttext::kDistanceGroup));
     auto* distanceForm = new QFormLayout(distanceGroup);
     HeadlineBorder = spin(distanceGroup, distanceForm, prttext::kHeadlineDistance, 0, 50);
@@ -190,7 +190,7 @@ TPrintCodeDialog::TPrintCodeDialog(TLocalOptions& settings, const TPageMetrics& 
     auto* marginLayout = new QHBoxLayout(marginPage);
     marginLayout->addLayout(marginLeft);
     marginLayout->addWidget(previewGroup(marginPage, 1), 1);
-    Pages->addTab(marginPage, utf8(prttext::kPageMargins));
+    Pages->addTab(marginPage, uiText(prttext::kPageMargins));
 
     // Mehrspalten-Druck.
     auto* columnPage = new QWidget(Pages);
@@ -204,15 +204,15 @@ TPrintCodeDialog::TPrintCodeDialog(TLocalOptions& settings, const TPageMetrics& 
     auto* columnLayout = new QHBoxLayout(columnPage);
     columnLayout->addLayout(columnLeft);
     columnLayout->addWidget(previewGroup(columnPage, 2), 1);
-    Pages->addTab(columnPage, utf8(prttext::kPageColumns));
+    Pages->addTab(columnPage, uiText(prttext::kPageColumns));
 
     const TDialogButtons buttons = OkCancelButtons(this, true);
     buttons.ok->setAccessibleName(buttons.ok->text().remove('&'));
-    buttons.ok->setToolTip(utf8(prttext::kOkHint));
-    buttons.ok->setStatusTip(utf8(prttext::kOkHint));
+    buttons.ok->setToolTip(uiText(prttext::kOkHint));
+    buttons.ok->setStatusTip(uiText(prttext::kOkHint));
     buttons.cancel->setAccessibleName(buttons.cancel->text().remove('&'));
-    buttons.cancel->setToolTip(utf8(prttext::kCancelHint));
-    buttons.cancel->setStatusTip(utf8(prttext::kCancelHint));
+    buttons.cancel->setToolTip(uiText(prttext::kCancelHint));
+    buttons.cancel->setStatusTip(uiText(prttext::kCancelHint));
     if (buttons.help)
         buttons.help->setAccessibleName(buttons.help->text().remove('&'));
     connect(buttons.box, &QDialogButtonBox::accepted, this, [this] { accepted(); });
@@ -347,7 +347,7 @@ void TPrintCodeDialog::accepted()
     if (Range() == TRange::Lines) {
         const QString error = CheckLineList(LineField->text());
         if (!error.isEmpty()) {
-            ShowInfo(utf8(prttext::kPagePrint), error, 2);
+            ShowInfo(uiText(prttext::kPagePrint), error, 2);
             return; // the dialog stays open
         }
     }

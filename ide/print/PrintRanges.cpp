@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "PrintTexts.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 
 TPrintAreaList ParseLineList(const QString& text, int lineCount)
 {
@@ -39,18 +39,18 @@ QString CheckLineList(const QString& text)
 {
     for (const QChar c : text)
         if (!(c.isDigit() && c.unicode() < 128) && c != ',' && c != '-')
-            return utf8(prttext::kBadCharBefore) + c + utf8(prttext::kBadCharAfter);
+            return uiText(prttext::kBadCharBefore) + c + uiText(prttext::kBadCharAfter);
     if (text.isEmpty())
-        return utf8(prttext::kBadList);
+        return uiText(prttext::kBadList);
     bool digit = false, dash = false;
     for (const QChar c : text) {
         if (c == ',') {
             if (!digit)
-                return utf8(prttext::kBadList);
+                return uiText(prttext::kBadList);
             digit = dash = false;
         } else if (c == '-') {
             if (!digit || dash)
-                return utf8(prttext::kBadList);
+                return uiText(prttext::kBadList);
             dash = true;
             digit = false;
         } else {
@@ -58,6 +58,6 @@ QString CheckLineList(const QString& text)
         }
     }
     if (!digit)
-        return utf8(prttext::kBadList); // ends in "," or "-"
+        return uiText(prttext::kBadList); // ends in "," or "-"
     return {};
 }

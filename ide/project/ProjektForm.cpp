@@ -19,7 +19,7 @@
 
 #include "DialogButtons.h"
 #include "MessageHelpers.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "ProjectTexts.h"
 
 namespace {
@@ -65,18 +65,18 @@ TProjektForm::TProjektForm(QWidget* parent) : QDialog(parent)
     setObjectName("ProjektForm");
     setModal(true);
 
-    auto* sources = new QGroupBox(utf8(projtext::kSourcesGroup), this);
+    auto* sources = new QGroupBox(uiText(projtext::kSourcesGroup), this);
     FileList = new QListWidget(sources);
     FileList->setObjectName("FileListBox");
-    FileList->setAccessibleName(utf8(projtext::kSourcesGroup));
-    FileList->setToolTip(utf8(projtext::kSourcesHint));
+    FileList->setAccessibleName(uiText(projtext::kSourcesGroup));
+    FileList->setToolTip(uiText(projtext::kSourcesHint));
     FileList->setItemDelegate(new TMemberDelegate(FileList));
     FileList->setMinimumWidth(360);
     FileList->setUniformItemSizes(true);
     auto button = [this](QWidget* owner, const char* caption, const char* name) {
-        auto* b = new QPushButton(utf8(caption), owner);
+        auto* b = new QPushButton(uiText(caption), owner);
         b->setObjectName(name);
-        b->setAccessibleName(utf8(caption).remove('&').remove("..."));
+        b->setAccessibleName(uiText(caption).remove('&').remove("..."));
         return b;
     };
     AddButton = button(sources, projtext::kAddButton, "AddButton");
@@ -91,41 +91,41 @@ TProjektForm::TProjektForm(QWidget* parent) : QDialog(parent)
     sourceLayout->addWidget(FileList, 1);
     sourceLayout->addLayout(sourceButtons);
 
-    auto* mainGroup = new QGroupBox(utf8(projtext::kMainFileGroup), this);
+    auto* mainGroup = new QGroupBox(uiText(projtext::kMainFileGroup), this);
     MainFileLabel = new QLabel(mainGroup);
     MainFileLabel->setObjectName("MainFileLabel");
     MainFileLabel->setTextFormat(Qt::PlainText);
-    MainFileLabel->setAccessibleName(utf8(projtext::kMainFileGroup));
+    MainFileLabel->setAccessibleName(uiText(projtext::kMainFileGroup));
     (new QVBoxLayout(mainGroup))->addWidget(MainFileLabel);
 
-    auto* pathGroup = new QGroupBox(utf8(projtext::kSearchPathGroup), this);
+    auto* pathGroup = new QGroupBox(uiText(projtext::kSearchPathGroup), this);
     SearchPathEdit = new QLineEdit(pathGroup);
     SearchPathEdit->setObjectName("SearchPathEdit");
-    SearchPathEdit->setAccessibleName(utf8(projtext::kSearchPathGroup).remove('&'));
+    SearchPathEdit->setAccessibleName(uiText(projtext::kSearchPathGroup).remove('&'));
     BrowseButton = button(pathGroup, projtext::kBrowseProject, "BrowseButton");
     auto* pathLayout = new QHBoxLayout(pathGroup);
     pathLayout->addWidget(SearchPathEdit, 1);
     pathLayout->addWidget(BrowseButton);
 
-    auto* versionGroup = new QGroupBox(utf8(projtext::kVersionGroup), this);
+    auto* versionGroup = new QGroupBox(uiText(projtext::kVersionGroup), this);
     auto spin = [versionGroup](int maximum, const char* name, const char* caption) {
         auto* s = new QSpinBox(versionGroup);
         s->setRange(0, maximum);
         s->setObjectName(name);
-        s->setAccessibleName(utf8(caption).remove('&'));
+        s->setAccessibleName(uiText(caption).remove('&'));
         return s;
     };
     MajorEdit = spin(255, "MajorEdit", projtext::kMajorVersion);
     MinorEdit = spin(255, "MinorEdit", projtext::kMinorVersion);
     BuildEdit = spin(INT_MAX, "BuildEdit", projtext::kBuildNumber);
-    AutoIncrementBox = new QCheckBox(utf8(projtext::kAutoIncrement), versionGroup);
+    AutoIncrementBox = new QCheckBox(uiText(projtext::kAutoIncrement), versionGroup);
     AutoIncrementBox->setObjectName("AutoIncrementBox");
-    AutoIncrementBox->setAccessibleName(utf8(projtext::kAutoIncrement).remove('&'));
+    AutoIncrementBox->setAccessibleName(uiText(projtext::kAutoIncrement).remove('&'));
     auto* versionLayout = new QGridLayout(versionGroup);
     int column = 0;
     for (auto [edit, caption] : {std::pair{MajorEdit, projtext::kMajorVersion}, std::pair{MinorEdit, projtext::kMinorVersion},
                                  std::pair{BuildEdit, projtext::kBuildNumber}}) {
-        auto* label = new QLabel(utf8(caption), versionGroup);
+        auto* label = new QLabel(uiText(caption), versionGroup);
         label->setBuddy(edit);
         versionLayout->addWidget(label, 0, column);
         versionLayout->addWidget(edit, 1, column++);
@@ -144,7 +144,7 @@ TProjektForm::TProjektForm(QWidget* parent) : QDialog(parent)
     resize(560, 480);
 
     chooseFilesToAdd = [this](const QString& folder) {
-        return QFileDialog::getOpenFileNames(this, utf8(projtext::kAddFilesTitle), folder, utf8(projtext::kAddFilesFilter));
+        return QFileDialog::getOpenFileNames(this, uiText(projtext::kAddFilesTitle), folder, uiText(projtext::kAddFilesFilter));
     };
     chooseFolder = [this] { return BrowseForFolder(this); };
 
@@ -185,8 +185,8 @@ void TProjektForm::SetProject(const TProject& project)
     project_ = project;
     lastAddFolder_.clear();
     filling_ = true;
-    setWindowTitle(utf8(projtext::kProjectFormCaption)
-                       .arg(project_->Path.isEmpty() ? utf8(projtext::kUnnamed) : project_->Path));
+    setWindowTitle(uiText(projtext::kProjectFormCaption)
+                       .arg(project_->Path.isEmpty() ? uiText(projtext::kUnnamed) : project_->Path));
     FileList->clear();
     for (int i = 0; i < project_->Count(); ++i)
         FileList->addItem(project_->FileName(i));
@@ -276,6 +276,6 @@ void TProjektForm::updateButtons()
 void TProjektForm::showMainFile()
 {
     const QString main = project_->MainFileName();
-    MainFileLabel->setText(main.isEmpty() ? utf8(projtext::kNoMainFile) : main);
+    MainFileLabel->setText(main.isEmpty() ? uiText(projtext::kNoMainFile) : main);
     MainFileLabel->setToolTip(main);
 }

@@ -12,6 +12,7 @@
 #include "SettingsText.h"
 #include "ProjectTexts.h"
 #include "TextFile.h"
+#include "UiText.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ QString TProject::Name() const
     const int dot = name.lastIndexOf('.');
     if (dot >= 0)
         name.truncate(dot);
-    return name.isEmpty() ? QString::fromUtf8(projtext::kUnnamed) : name;
+    return name.isEmpty() ? uiText(projtext::kUnnamed) : name;
 }
 
 QStringList TProject::MissingFiles() const
@@ -147,7 +148,7 @@ void TProject::Save(const QString& path)
             return;
         }
     }
-    throw EProjectError(QString::fromUtf8(projtext::kProjectNotWritten)
+    throw EProjectError(uiText(projtext::kProjectNotWritten)
                             .arg(ShortenPath(path, 40), QString::fromStdString(out.error())));
 }
 
@@ -157,7 +158,7 @@ TProject::TLoadResult TProject::Load(const QString& path, QString& message)
     QString error;
     auto number = [&](std::size_t index, int& value) {
         if (index >= lines.size() || !options::intValue(lines[index], value)) {
-            error = QString::fromUtf8(projtext::kNotANumber).arg(index + 1);
+            error = uiText(projtext::kNotANumber).arg(index + 1);
             return false;
         }
         return true;
@@ -188,7 +189,7 @@ TProject::TLoadResult TProject::Load(const QString& path, QString& message)
         Modified = false;
         Path = path;
         if (atEnd) {
-            message = QString::fromUtf8(projtext::kProjectNoVersion).arg(ShortenPath(path, 40));
+            message = uiText(projtext::kProjectNoVersion).arg(ShortenPath(path, 40));
             return TLoadResult::NoVersion;
         }
         int major = 0, minor = 0, build = 0, increment = 0;
@@ -200,9 +201,9 @@ TProject::TLoadResult TProject::Load(const QString& path, QString& message)
             return TLoadResult::Loaded;
         }
     } else if (error.isEmpty()) {
-        error = QString::fromUtf8(projtext::kTooShort);
+        error = uiText(projtext::kTooShort);
     }
-    message = QString::fromUtf8(projtext::kProjectDamaged).arg(ShortenPath(path, 40), error);
+    message = uiText(projtext::kProjectDamaged).arg(ShortenPath(path, 40), error);
     Files.clear();
     MainFile = -1;
     Modified = false;

@@ -11,24 +11,24 @@
 #include "DialogButtons.h"
 #include "MessageHelpers.h"
 #include "Projektverwaltung.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "ProjectTexts.h"
 
 TSearchPathDialog::TSearchPathDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("SearchPathDialog");
     setModal(true);
-    setWindowTitle(utf8(projtext::kSearchPathCaption));
-    auto* label = new QLabel(utf8(projtext::kSearchPathLabel), this);
+    setWindowTitle(uiText(projtext::kSearchPathCaption));
+    auto* label = new QLabel(uiText(projtext::kSearchPathLabel), this);
     SearchPathEdit = new QLineEdit(this);
     SearchPathEdit->setObjectName("SearchPathEdit");
-    SearchPathEdit->setToolTip(utf8(projtext::kSearchPathHint));
-    SearchPathEdit->setAccessibleName(utf8(projtext::kSearchPathLabel).remove('&'));
+    SearchPathEdit->setToolTip(uiText(projtext::kSearchPathHint));
+    SearchPathEdit->setAccessibleName(uiText(projtext::kSearchPathLabel).remove('&'));
     SearchPathEdit->setMinimumWidth(360);
     label->setBuddy(SearchPathEdit);
-    BrowseButton = new QPushButton(utf8(projtext::kBrowseDefault), this);
+    BrowseButton = new QPushButton(uiText(projtext::kBrowseDefault), this);
     BrowseButton->setObjectName("BrowseButton");
-    BrowseButton->setAccessibleName(utf8(projtext::kBrowseDefault).remove('&').remove("..."));
+    BrowseButton->setAccessibleName(uiText(projtext::kBrowseDefault).remove('&').remove("..."));
     const TDialogButtons buttons = OkCancelButtons(this, false);
     connect(buttons.box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(BrowseButton, &QPushButton::clicked, this, [this] { BrowseClick(); });

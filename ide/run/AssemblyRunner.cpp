@@ -9,6 +9,7 @@
 #include "ParserExports.h"
 #include "Projektverwaltung.h"
 #include "QtAnsi.h"
+#include "UiText.h"
 #include "RunTexts.h"
 
 namespace {
@@ -73,7 +74,7 @@ QString setupFailureText(int32_t code)
     PARSER_GETSETUPMESSAGE(detail, 1);
     if (!detail.empty())
         message += ": " + fromAnsi(detail);
-    return utf8(runtext::kSetupFailed).arg(message);
+    return uiText(runtext::kSetupFailed).arg(message);
 }
 
 // What the engine said when a run ended by a failure no error number covers: the text of the
@@ -81,7 +82,7 @@ QString setupFailureText(int32_t code)
 QString engineFailureText(const std::vector<TRunMessage>& messages)
 {
     const std::string said = messages.empty() ? std::string() : messages.back().record.text;
-    return utf8(runtext::kEngineFailed).arg(fromAnsi(said));
+    return uiText(runtext::kEngineFailed).arg(fromAnsi(said));
 }
 
 } // namespace

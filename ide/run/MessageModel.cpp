@@ -5,6 +5,7 @@
 
 #include "ParserResults.h"
 #include "QtAnsi.h"
+#include "UiText.h"
 #include "RunTexts.h"
 
 QString MessageDisplayText(const TResultRecord& record, const QString& numberText)
@@ -14,12 +15,12 @@ QString MessageDisplayText(const TResultRecord& record, const QString& numberTex
     const QString pass = QString::number(record.pass);
     QString text;
     if (record.kind == resultkind::kText)
-        text = utf8(runtext::kEchoItem).arg(fromAnsi(record.text), file, line, pass);
+        text = uiText(runtext::kEchoItem).arg(fromAnsi(record.text), file, line, pass);
     else
-        text = utf8(runtext::kMessageItem)
+        text = uiText(runtext::kMessageItem)
                    .arg(numberText, QString(QChar(record.kind)), QString::number(record.number), file, line, pass);
     if (record.macroLine > 0)
-        text += utf8(runtext::kMacroLine).arg(record.macroLine);
+        text += uiText(runtext::kMacroLine).arg(record.macroLine);
     return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include "LabelTableFile.h"
 #include "QtAnsi.h"
+#include "UiText.h"
 #include "RunTexts.h"
 
 void TSymbolTable::Load(const QString& path)
@@ -28,11 +29,11 @@ const TSymbolTable::TEntry* TSymbolTable::Find(const QString& name) const
 
 QString TSymbolTable::Hint(const TEntry& entry)
 {
-    QString hint = utf8(runtext::kSymbolHint).arg(entry.name, entry.file, entry.line);
+    QString hint = uiText(runtext::kSymbolHint).arg(entry.name, entry.file, entry.line);
     if (!entry.macroLine.isEmpty() && entry.macroLine != "0")
-        hint += utf8(runtext::kSymbolHintMacroLine).arg(entry.macroLine);
+        hint += uiText(runtext::kSymbolHintMacroLine).arg(entry.macroLine);
     bool ok = false;
     const int value = entry.value.toInt(&ok);
     const quint32 bits = ok ? static_cast<quint32>(value) : 0u;
-    return hint + utf8(runtext::kSymbolHintValue).arg(entry.value, QString::number(bits, 16).toUpper());
+    return hint + uiText(runtext::kSymbolHintValue).arg(entry.value, QString::number(bits, 16).toUpper());
 }

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "MessageHelpers.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "BaseTexts.h"
 #include "ToolTexts.h"
 
@@ -51,19 +51,19 @@ TASMInfoForm::TASMInfoForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName("ASMInfoForm");
     setModal(true);
-    setWindowTitle(utf8(tooltext::kAsmInfoCaption));
-    setAccessibleName(utf8(tooltext::kAsmInfoCaption));
+    setWindowTitle(uiText(tooltext::kAsmInfoCaption));
+    setAccessibleName(uiText(tooltext::kAsmInfoCaption));
 
-    auto* fileGroup = new QGroupBox(utf8(tooltext::kAsmInfoFileGroup), this);
-    OutputLabel = valueLabel(fileGroup, "OutputLabel", utf8(tooltext::kAsmInfoFileGroup));
-    VersionLabel = valueLabel(fileGroup, "VersionLabel", utf8(tooltext::kAsmInfoVersionName));
+    auto* fileGroup = new QGroupBox(uiText(tooltext::kAsmInfoFileGroup), this);
+    OutputLabel = valueLabel(fileGroup, "OutputLabel", uiText(tooltext::kAsmInfoFileGroup));
+    VersionLabel = valueLabel(fileGroup, "VersionLabel", uiText(tooltext::kAsmInfoVersionName));
     auto* fileLayout = new QVBoxLayout(fileGroup);
     fileLayout->addWidget(OutputLabel);
     fileLayout->addWidget(VersionLabel);
 
-    auto* countGroup = new QGroupBox(utf8(tooltext::kAsmInfoErrorGroup), this);
-    ErrorsLabel = valueLabel(countGroup, "ErrorsLabel", utf8(tooltext::kAsmInfoErrorsName));
-    WarningsLabel = valueLabel(countGroup, "WarningsLabel", utf8(tooltext::kAsmInfoWarningsName));
+    auto* countGroup = new QGroupBox(uiText(tooltext::kAsmInfoErrorGroup), this);
+    ErrorsLabel = valueLabel(countGroup, "ErrorsLabel", uiText(tooltext::kAsmInfoErrorsName));
+    WarningsLabel = valueLabel(countGroup, "WarningsLabel", uiText(tooltext::kAsmInfoWarningsName));
     colour(ErrorsLabel, Qt::white, QColor(0xC0, 0x00, 0x00));
     colour(WarningsLabel, Qt::black, QColor(0xFF, 0xD7, 0x00));
     auto* countLayout = new QHBoxLayout(countGroup);
@@ -71,11 +71,11 @@ TASMInfoForm::TASMInfoForm(QWidget* parent) : QDialog(parent)
     countLayout->addWidget(WarningsLabel);
     countLayout->addStretch();
 
-    auto* infoGroup = new QGroupBox(utf8(tooltext::kAsmInfoInfoGroup), this);
+    auto* infoGroup = new QGroupBox(uiText(tooltext::kAsmInfoInfoGroup), this);
     auto* infoLayout = new QGridLayout(infoGroup);
     int row = 0;
     auto line = [&](const char* caption, const char* name) {
-        const QString text = utf8(caption);
+        const QString text = uiText(caption);
         QLabel* value = valueLabel(infoGroup, name, QString(text).remove(':'));
         infoLayout->addWidget(new QLabel(text, infoGroup), row, 0);
         infoLayout->addWidget(value, row++, 1);
@@ -86,13 +86,13 @@ TASMInfoForm::TASMInfoForm(QWidget* parent) : QDialog(parent)
     StartAddressLabel = line(tooltext::kAsmInfoStart, "StartAddressLabel");
     infoLayout->setColumnStretch(1, 1);
 
-    auto* statusGroup = new QGroupBox(utf8(tooltext::kAsmInfoStatusGroup), this);
-    StatusLabel = valueLabel(statusGroup, "StatusLabel", utf8(tooltext::kAsmInfoStatusGroup));
-    StatusLabel->setText(utf8(tooltext::kAsmInfoNoStatus));
+    auto* statusGroup = new QGroupBox(uiText(tooltext::kAsmInfoStatusGroup), this);
+    StatusLabel = valueLabel(statusGroup, "StatusLabel", uiText(tooltext::kAsmInfoStatusGroup));
+    StatusLabel->setText(uiText(tooltext::kAsmInfoNoStatus));
     StatusLabel->setWordWrap(true);
     (new QVBoxLayout(statusGroup))->addWidget(StatusLabel);
 
-    OkButton = new QPushButton(utf8(basetext::kOk), this);
+    OkButton = new QPushButton(uiText(basetext::kOk), this);
     OkButton->setObjectName("OkButton");
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -117,14 +117,14 @@ void TASMInfoForm::Fill(const TASMSpecialInfo& info, bool syntaxCheck, const QSt
     OutputLabel->setText(ShortenPath(output, kOutputPathLength));
     OutputLabel->setToolTip(output);
     VersionLabel->setText(
-        utf8(tooltext::kAsmInfoVersion).arg(int(info.VersionMajor)).arg(int(info.VersionMinor)).arg(info.BuildNumber));
-    ErrorsLabel->setText(utf8(tooltext::kAsmInfoErrors).arg(info.ErrorsReported));
-    WarningsLabel->setText(utf8(tooltext::kAsmInfoWarnings).arg(info.WarningsReported));
+        uiText(tooltext::kAsmInfoVersion).arg(int(info.VersionMajor)).arg(int(info.VersionMinor)).arg(info.BuildNumber));
+    ErrorsLabel->setText(uiText(tooltext::kAsmInfoErrors).arg(info.ErrorsReported));
+    WarningsLabel->setText(uiText(tooltext::kAsmInfoWarnings).arg(info.WarningsReported));
     LinesLabel->setText(QString::number(info.LinesProcessed));
-    CodeSizeLabel->setText(syntaxCheck ? utf8(tooltext::kAsmInfoNotAvailable)
-                                       : utf8(tooltext::kAsmInfoBytes).arg(info.CodeSize).arg(hex5(info.CodeSize)));
+    CodeSizeLabel->setText(syntaxCheck ? uiText(tooltext::kAsmInfoNotAvailable)
+                                       : uiText(tooltext::kAsmInfoBytes).arg(info.CodeSize).arg(hex5(info.CodeSize)));
     StartAddressLabel->setText(info.StartAddress < 0
-                                   ? utf8(tooltext::kAsmInfoNoStart)
-                                   : utf8(tooltext::kAsmInfoAddress).arg(info.StartAddress).arg(hex5(info.StartAddress)));
+                                   ? uiText(tooltext::kAsmInfoNoStart)
+                                   : uiText(tooltext::kAsmInfoAddress).arg(info.StartAddress).arg(hex5(info.StartAddress)));
     StatusLabel->setText(status);
 }

@@ -16,12 +16,12 @@
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
 #include "Oem.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "ToolTexts.h"
 
 namespace {
 
-QString plain(const char* caption) { return utf8(caption).remove('&'); }
+QString plain(const char* caption) { return uiText(caption).remove('&'); }
 
 } // namespace
 
@@ -39,31 +39,31 @@ TEpromEmuConfigDlg::TEpromEmuConfigDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName("EpromEmuConfigDlg");
     setModal(true);
-    setWindowTitle(utf8(tooltext::kEmuDialogCaption));
-    setAccessibleName(utf8(tooltext::kEmuDialogCaption));
+    setWindowTitle(uiText(tooltext::kEmuDialogCaption));
+    setAccessibleName(uiText(tooltext::kEmuDialogCaption));
 
-    auto* familyLabel = new QLabel(utf8(tooltext::kEmuFamily), this);
+    auto* familyLabel = new QLabel(uiText(tooltext::kEmuFamily), this);
     FamilyCombo = new QComboBox(this);
     FamilyCombo->setObjectName("FamilyCombo");
     FamilyCombo->setAccessibleName(plain(tooltext::kEmuFamily));
     familyLabel->setBuddy(FamilyCombo);
 
-    auto* group = new QGroupBox(utf8(tooltext::kEmuGroup), this);
-    auto* commandLabel = new QLabel(utf8(tooltext::kEmuCommandLine), group);
+    auto* group = new QGroupBox(uiText(tooltext::kEmuGroup), this);
+    auto* commandLabel = new QLabel(uiText(tooltext::kEmuCommandLine), group);
     CommandEdit = new QLineEdit(group);
     CommandEdit->setObjectName("CommandEdit");
     CommandEdit->setAccessibleName(plain(tooltext::kEmuCommandLine));
-    CommandEdit->setToolTip(utf8(tooltext::kEmuCommandHint));
+    CommandEdit->setToolTip(uiText(tooltext::kEmuCommandHint));
     CommandEdit->setValidator(new TOemValidator(CommandEdit));
     CommandEdit->setMinimumWidth(380);
     commandLabel->setBuddy(CommandEdit);
-    auto* note = new QLabel(utf8(tooltext::kEmuNote), group);
+    auto* note = new QLabel(uiText(tooltext::kEmuNote), group);
     note->setWordWrap(true);
     auto box = [group](const char* caption, const char* hint, const char* name) {
-        auto* b = new QCheckBox(utf8(caption), group);
+        auto* b = new QCheckBox(uiText(caption), group);
         b->setObjectName(name);
         b->setAccessibleName(plain(caption));
-        b->setToolTip(utf8(hint));
+        b->setToolTip(uiText(hint));
         return b;
     };
     ResidentBox = box(tooltext::kEmuResident, tooltext::kEmuResidentHint, "ResidentBox");
@@ -96,7 +96,7 @@ bool TEpromEmuConfigDlg::Execute(TEpromEmulatorOptions& options)
 {
     scratch_.Assign(options);
     if (scratch_.Count() == 0) {
-        ShowInfo(utf8(tooltext::kEmuConfigCaption), utf8(tooltext::kEmuNoBackend), TInfoDialog::Error);
+        ShowInfo(uiText(tooltext::kEmuConfigCaption), uiText(tooltext::kEmuNoBackend), TInfoDialog::Error);
         return false;
     }
     filling_ = true;
@@ -134,7 +134,7 @@ void TEpromEmuConfigDlg::OkClick()
         if (!line.isEmpty() && !line.contains('*')) {
             if (i != shown_)
                 FamilyCombo->setCurrentIndex(i);
-            ShowInfo(utf8(tooltext::kEmuConfigCaption), utf8(tooltext::kEmuNeedsStar), TInfoDialog::Warning);
+            ShowInfo(uiText(tooltext::kEmuConfigCaption), uiText(tooltext::kEmuNeedsStar), TInfoDialog::Warning);
             CommandEdit->setFocus();
             return;
         }

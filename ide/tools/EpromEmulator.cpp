@@ -8,7 +8,7 @@
 
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "ToolTexts.h"
 
 namespace {
@@ -135,7 +135,7 @@ std::optional<TEmulatorCommand> BuildEmulatorCommand(const TEpromEmulatorConfig&
     const QString& line = config.CommandLine;
     const qsizetype star = line.indexOf('*');
     if (star < 0) {
-        error = utf8(tooltext::kEmuConfigFaulty);
+        error = uiText(tooltext::kEmuConfigFaulty);
         return std::nullopt;
     }
     QString before = line.left(star);
@@ -155,12 +155,12 @@ std::optional<TEmulatorCommand> BuildEmulatorCommand(const TEpromEmulatorConfig&
     }
     const QString file = outputBase + extension;
     if (config.ResidentCommand && !plainShellPosition(before)) {
-        error = utf8(tooltext::kEmuPlaceholderQuoted);
+        error = uiText(tooltext::kEmuPlaceholderQuoted);
         return std::nullopt;
     }
     // Linux has no short names: the path itself, which must exist as the short name would.
     if (config.DOSName && !QFileInfo::exists(file)) {
-        error = utf8(tooltext::kEmuFileMissing).arg(file);
+        error = uiText(tooltext::kEmuFileMissing).arg(file);
         return std::nullopt;
     }
     if (config.ResidentCommand)
@@ -188,11 +188,11 @@ bool StartEpromEmulator(const TEpromEmulatorOptions& options, const QString& lib
     QString error;
     const std::optional<TEmulatorCommand> command = BuildEmulatorCommand(config, outputBase, error);
     if (!command) {
-        ShowInfo(utf8(tooltext::kRunCaption), error, TInfoDialog::Error);
+        ShowInfo(uiText(tooltext::kRunCaption), error, TInfoDialog::Error);
         return false;
     }
     if (!start(command->program, command->arguments)) {
-        ShowInfo(utf8(tooltext::kRunCaption), utf8(tooltext::kEmuStartFailed), TInfoDialog::Error);
+        ShowInfo(uiText(tooltext::kRunCaption), uiText(tooltext::kEmuStartFailed), TInfoDialog::Error);
         return false;
     }
     return true;

@@ -11,7 +11,7 @@
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
 #include "NumConverter.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "ToolTexts.h"
 
 namespace {
@@ -41,17 +41,17 @@ TFindAddressDialog::TFindAddressDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FindAddressDialog");
     setModal(true);
-    setWindowTitle(utf8(tooltext::kFindAddressCaption));
-    setAccessibleName(utf8(tooltext::kFindAddressCaption));
-    auto* label = new QLabel(utf8(tooltext::kFindAddressLabel), this);
+    setWindowTitle(uiText(tooltext::kFindAddressCaption));
+    setAccessibleName(uiText(tooltext::kFindAddressCaption));
+    auto* label = new QLabel(uiText(tooltext::kFindAddressLabel), this);
     AddressEdit = new QLineEdit(QStringLiteral("0"), this);
     AddressEdit->setObjectName("AddressEdit");
     AddressEdit->setMinimumWidth(240); // the box is as wide as its content: room for the caption
-    AddressEdit->setAccessibleName(utf8(tooltext::kFindAddressLabel).remove('&'));
-    AddressEdit->setAccessibleDescription(utf8(tooltext::kFindAddressHint1) + ' ' + utf8(tooltext::kFindAddressHint2));
+    AddressEdit->setAccessibleName(uiText(tooltext::kFindAddressLabel).remove('&'));
+    AddressEdit->setAccessibleDescription(uiText(tooltext::kFindAddressHint1) + ' ' + uiText(tooltext::kFindAddressHint2));
     label->setBuddy(AddressEdit);
-    auto* hint1 = new QLabel(utf8(tooltext::kFindAddressHint1), this);
-    auto* hint2 = new QLabel(utf8(tooltext::kFindAddressHint2), this);
+    auto* hint1 = new QLabel(uiText(tooltext::kFindAddressHint1), this);
+    auto* hint2 = new QLabel(uiText(tooltext::kFindAddressHint2), this);
 
     const TDialogButtons buttons = OkCancelButtons(this, false);
     OkButton = buttons.ok;
@@ -74,7 +74,7 @@ bool TFindAddressDialog::ParseAddress(const QString& text, int32_t& value, QStri
         error.clear();
         return true;
     } catch (const ENumConvert& e) {
-        error = utf8(tooltext::kFindAddressInvalid).arg(text, e.Message());
+        error = uiText(tooltext::kFindAddressInvalid).arg(text, e.Message());
         return false;
     }
 }
@@ -84,7 +84,7 @@ void TFindAddressDialog::OkClick()
     int32_t value = 0;
     QString error;
     if (!ParseAddress(AddressEdit->text(), value, error)) {
-        ShowInfo(utf8(tooltext::kFindAddressCaption), error, TInfoDialog::Error);
+        ShowInfo(uiText(tooltext::kFindAddressCaption), error, TInfoDialog::Error);
         AddressEdit->setFocus();
         return;
     }

@@ -15,6 +15,7 @@
 #include "MessageHelpers.h"
 #include "ParserExports.h"
 #include "QtAnsi.h"
+#include "UiText.h"
 #include "BaseTexts.h"
 #include "ToolTexts.h"
 
@@ -31,7 +32,7 @@ QLabel* linkLabel(QWidget* parent, const char* name, const QString& target, cons
     label->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), shown.toHtmlEscaped()));
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     label->setOpenExternalLinks(false);
-    label->setAccessibleName(utf8(accessibleName));
+    label->setAccessibleName(uiText(accessibleName));
     label->setAccessibleDescription(shown);
     label->setToolTip(target);
     return label;
@@ -78,46 +79,46 @@ TProgInfoDialog::TProgInfoDialog(THostApplication* host, QWidget* parent) : QDia
 {
     setObjectName("ProgInfoDialog");
     setModal(true);
-    setWindowTitle(utf8(tooltext::kAboutCaption));
-    setAccessibleName(utf8(tooltext::kAboutCaption));
+    setWindowTitle(uiText(tooltext::kAboutCaption));
+    setAccessibleName(uiText(tooltext::kAboutCaption));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(":/icons/helpinfo.svg").pixmap(48, 48));
-    icon->setAccessibleName(utf8(basetext::kInfoIcon));
-    TitleLabel = new QLabel(utf8(tooltext::kAboutTitle), this);
+    icon->setAccessibleName(uiText(basetext::kInfoIcon));
+    TitleLabel = new QLabel(uiText(tooltext::kAboutTitle), this);
     TitleLabel->setObjectName("TitleLabel");
     QFont titleFont(QStringLiteral("Arial"), 20, QFont::Bold);
     titleFont.setItalic(true);
     TitleLabel->setFont(titleFont);
-    SubtitleLabel = new QLabel(utf8(tooltext::kAboutSubtitle), this);
+    SubtitleLabel = new QLabel(uiText(tooltext::kAboutSubtitle), this);
     SubtitleLabel->setObjectName("SubtitleLabel");
     SubtitleLabel->setFont(QFont(QStringLiteral("Arial"), 8));
     QPalette green = SubtitleLabel->palette();
     green.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0x00));
     SubtitleLabel->setPalette(green);
-    RightsLabel = new QLabel(utf8(tooltext::kAboutRights), this);
+    RightsLabel = new QLabel(uiText(tooltext::kAboutRights), this);
     RightsLabel->setObjectName("RightsLabel");
     for (QLabel* label : {TitleLabel, SubtitleLabel, RightsLabel}) {
         label->setTextFormat(Qt::PlainText);
         label->setAccessibleName(label->text());
     }
 
-    const QString web = utf8(tooltext::kMakerWebPage);
-    const QString mail = utf8(tooltext::kMakerMail);
+    const QString web = uiText(tooltext::kMakerWebPage);
+    const QString mail = uiText(tooltext::kMakerMail);
     WebLink = linkLabel(this, "WebLink", web, web, tooltext::kAboutWebName);
     MailLink = linkLabel(this, "MailLink", mail, QUrl(mail).path(), tooltext::kAboutMailName);
     for (QLabel* link : {WebLink, MailLink})
         connect(link, &QLabel::linkActivated, this, [this](const QString& target) { LinkClick(QUrl(target)); });
 
-    auto* modulesLabel = new QLabel(utf8(tooltext::kAboutModules), this);
+    auto* modulesLabel = new QLabel(uiText(tooltext::kAboutModules), this);
     ModuleList = new QListWidget(this);
     ModuleList->setObjectName("ModuleList");
-    ModuleList->setAccessibleName(utf8(tooltext::kAboutModules).remove('&').remove(':'));
+    ModuleList->setAccessibleName(uiText(tooltext::kAboutModules).remove('&').remove(':'));
     ModuleList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ModuleList->setSelectionMode(QAbstractItemView::NoSelection);
     modulesLabel->setBuddy(ModuleList);
 
-    CloseButton = new QPushButton(utf8(tooltext::kClose), this);
+    CloseButton = new QPushButton(uiText(tooltext::kClose), this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setDefault(true);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -156,7 +157,7 @@ void TProgInfoDialog::LinkClick(const QUrl& url)
     if (openLink(url))
         return;
     // The desktop does not say why it could not open a link; this is what failed.
-    ShowInfo(utf8(tooltext::kLinkFailedCaption), utf8(tooltext::kLinkFailed).arg(utf8(tooltext::kNoLinkHandler)),
+    ShowInfo(uiText(tooltext::kLinkFailedCaption), uiText(tooltext::kLinkFailed).arg(uiText(tooltext::kNoLinkHandler)),
              TInfoDialog::Error);
 }
 

@@ -12,6 +12,7 @@
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
 #include "QtAnsi.h"
+#include "UiText.h"
 #include "QueryDialogForm.h"
 #include "ReplaceDialogForm.h"
 #include "SearchDialogForm.h"
@@ -61,7 +62,7 @@ bool hasSelection(const TEditDataEntry& entry)
     return range.StartLine != range.EndLine || range.StartCol != range.EndCol;
 }
 
-QString notFound(const std::string& text) { return utf8(srchtext::kNotFound).arg(fromAnsi(text)); }
+QString notFound(const std::string& text) { return uiText(srchtext::kNotFound).arg(fromAnsi(text)); }
 
 } // namespace
 
@@ -103,7 +104,7 @@ int TEditorSearch::prepare(TSearchOptionsDialog& dialog, TEditDataEntry& entry)
 void TEditorSearch::showFound(TEditDataEntry& entry, bool found, int line, int col, const std::string& text)
 {
     if (!found) {
-        ShowInfo(utf8(srchtext::kSearchFailedCaption), notFound(text), TInfoDialog::SearchFailed);
+        ShowInfo(uiText(srchtext::kSearchFailedCaption), notFound(text), TInfoDialog::SearchFailed);
         toFront();
         return;
     }
@@ -194,7 +195,7 @@ void TEditorSearch::replaceOccurrences(TEditDataEntry& entry, bool all)
         if (confirm) {
             wait.reset();
             selectOccurrence(entry, line, col, static_cast<int>(text.size()));
-            const int answer = AskYesNoCancel(utf8(srchtext::kReplaceQuestion), utf8(srchtext::kReplaceQuestionCaption));
+            const int answer = AskYesNoCancel(uiText(srchtext::kReplaceQuestion), uiText(srchtext::kReplaceQuestionCaption));
             if (answer != TQueryDialog::kYes) {
                 ++declined;
                 if (answer != TQueryDialog::kNo || !all)
@@ -226,13 +227,13 @@ void TEditorSearch::replaceOccurrences(TEditDataEntry& entry, bool all)
         edit.End();
     }
     if (replaced == 0 && declined == 0) {
-        ShowInfo(utf8(srchtext::kReplaceFailedCaption), notFound(text), TInfoDialog::SearchFailed);
+        ShowInfo(uiText(srchtext::kReplaceFailedCaption), notFound(text), TInfoDialog::SearchFailed);
         toFront();
         return;
     }
     if (all)
-        ShowInfo(utf8(srchtext::kReplaceCaption),
-                 utf8(srchtext::kReplacedCount).arg(fromAnsi(text), QString::number(replaced), QString::number(declined)),
+        ShowInfo(uiText(srchtext::kReplaceCaption),
+                 uiText(srchtext::kReplacedCount).arg(fromAnsi(text), QString::number(replaced), QString::number(declined)),
                  TInfoDialog::Info);
     toFront();
     entry.SelectionActive = false;
@@ -294,14 +295,14 @@ void TEditorSearch::replaceAgain(TEditDataEntry& entry)
         found = FindText(entry.Document, text, options, range, line, col);
     }
     if (!found) {
-        ShowInfo(utf8(srchtext::kReplaceFailedCaption), notFound(text), TInfoDialog::SearchFailed);
+        ShowInfo(uiText(srchtext::kReplaceFailedCaption), notFound(text), TInfoDialog::SearchFailed);
         toFront();
         return;
     }
     bool replace = true;
     if (options & searchopt::kConfirm) {
         selectOccurrence(entry, line, col, static_cast<int>(text.size()));
-        replace = AskYesNo(utf8(srchtext::kReplaceQuestion), utf8(srchtext::kReplaceQuestionCaption)) ==
+        replace = AskYesNo(uiText(srchtext::kReplaceQuestion), uiText(srchtext::kReplaceQuestionCaption)) ==
                   TQueryDialog::kYes;
     }
     if (replace) {

@@ -8,21 +8,21 @@
 #include <QVBoxLayout>
 
 #include "DialogButtons.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "SearchTexts.h"
 
 TFindLineDialog::TFindLineDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("FindLineDialog");
     setModal(true);
-    setWindowTitle(utf8(srchtext::kFindLineCaption));
-    setAccessibleName(utf8(srchtext::kFindLineCaption));
-    Label1 = new QLabel(utf8(srchtext::kLineNumber), this);
+    setWindowTitle(uiText(srchtext::kFindLineCaption));
+    setAccessibleName(uiText(srchtext::kFindLineCaption));
+    Label1 = new QLabel(uiText(srchtext::kLineNumber), this);
     Label1->setObjectName("Label1");
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setObjectName("SpinEdit1");
     SpinEdit1->setMinimum(1);
-    SpinEdit1->setAccessibleName(utf8(srchtext::kLineNumber).remove('&'));
+    SpinEdit1->setAccessibleName(uiText(srchtext::kLineNumber).remove('&'));
     Label1->setBuddy(SpinEdit1);
     const TDialogButtons buttons = OkCancelButtons(this, false);
     OkButton = buttons.ok;

@@ -10,38 +10,38 @@
 #include <QVBoxLayout>
 
 #include "DialogButtons.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "SearchTexts.h"
 #include "TextSearch.h"
 
 TReplaceDialog::TReplaceDialog(QWidget* parent) : TSearchOptionsDialog(srchtext::kReplaceCaption, parent)
 {
     setObjectName("ReplaceDialog");
-    Label2 = new QLabel(utf8(srchtext::kReplaceWith), this);
+    Label2 = new QLabel(uiText(srchtext::kReplaceWith), this);
     Label2->setObjectName("Label2");
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName("ComboBox2");
     ComboBox2->setEditable(true);
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox2->setAccessibleName(utf8(srchtext::kReplaceWith).remove('&'));
+    ComboBox2->setAccessibleName(uiText(srchtext::kReplaceWith).remove('&'));
     Label2->setBuddy(ComboBox2);
     Layout->insertWidget(2, Label2);
     Layout->insertWidget(3, ComboBox2);
 
-    CheckBox3 = new QCheckBox(utf8(srchtext::kConfirm), GroupBox1);
+    CheckBox3 = new QCheckBox(uiText(srchtext::kConfirm), GroupBox1);
     CheckBox3->setObjectName("CheckBox3");
-    CheckBox3->setAccessibleName(utf8(srchtext::kConfirm).remove('&'));
+    CheckBox3->setAccessibleName(uiText(srchtext::kConfirm).remove('&'));
     CheckBox3->setChecked(true);
     OptionsLayout->addWidget(CheckBox3);
 
     const TDialogButtons buttons = OkCancelButtons(this, true);
     BitBtn1 = buttons.ok;
-    BitBtn1->setText(utf8(srchtext::kReplaceButton));
+    BitBtn1->setText(uiText(srchtext::kReplaceButton));
     BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setAccessibleName(utf8(srchtext::kReplaceButton).remove('&'));
-    BitBtn2 = buttons.box->addButton(utf8(srchtext::kReplaceAllButton), QDialogButtonBox::ActionRole);
+    BitBtn1->setAccessibleName(uiText(srchtext::kReplaceButton).remove('&'));
+    BitBtn2 = buttons.box->addButton(uiText(srchtext::kReplaceAllButton), QDialogButtonBox::ActionRole);
     BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setAccessibleName(utf8(srchtext::kReplaceAllButton).remove('&'));
+    BitBtn2->setAccessibleName(uiText(srchtext::kReplaceAllButton).remove('&'));
     BitBtn3 = buttons.cancel;
     BitBtn3->setObjectName("BitBtn3");
     BitBtn3->setAccessibleName(BitBtn3->text().remove('&'));

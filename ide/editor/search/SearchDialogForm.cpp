@@ -15,17 +15,17 @@
 #include "DialogButtons.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 #include "SearchTexts.h"
 #include "TextSearch.h"
 
 namespace {
 
-QString accessible(const char* caption) { return utf8(caption).remove('&'); }
+QString accessible(const char* caption) { return uiText(caption).remove('&'); }
 
 QCheckBox* checkBox(const char* caption, const char* name, QWidget* parent)
 {
-    auto* box = new QCheckBox(utf8(caption), parent);
+    auto* box = new QCheckBox(uiText(caption), parent);
     box->setObjectName(name);
     box->setAccessibleName(accessible(caption));
     return box;
@@ -35,12 +35,12 @@ QCheckBox* checkBox(const char* caption, const char* name, QWidget* parent)
 QGroupBox* radioGroup(const char* caption, const char* name, const char* first, const char* second,
                       QRadioButton*& firstButton, QRadioButton*& secondButton, QWidget* parent)
 {
-    auto* group = new QGroupBox(utf8(caption), parent);
+    auto* group = new QGroupBox(uiText(caption), parent);
     group->setObjectName(name);
     group->setAccessibleName(accessible(caption));
-    firstButton = new QRadioButton(utf8(first), group);
+    firstButton = new QRadioButton(uiText(first), group);
     firstButton->setAccessibleName(accessible(first));
-    secondButton = new QRadioButton(utf8(second), group);
+    secondButton = new QRadioButton(uiText(second), group);
     secondButton->setAccessibleName(accessible(second));
     firstButton->setChecked(true);
     auto* layout = new QVBoxLayout(group);
@@ -62,9 +62,9 @@ QStringList HistoryOf(const QComboBox* box)
 TSearchOptionsDialog::TSearchOptionsDialog(const char* caption, QWidget* parent) : QDialog(parent), caption_(caption)
 {
     setModal(true);
-    setWindowTitle(utf8(caption));
-    setAccessibleName(utf8(caption));
-    Label1 = new QLabel(utf8(srchtext::kSearchFor), this);
+    setWindowTitle(uiText(caption));
+    setAccessibleName(uiText(caption));
+    Label1 = new QLabel(uiText(srchtext::kSearchFor), this);
     Label1->setObjectName("Label1");
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
@@ -74,9 +74,9 @@ TSearchOptionsDialog::TSearchOptionsDialog(const char* caption, QWidget* parent)
     ComboBox1->setAccessibleName(accessible(srchtext::kSearchFor));
     Label1->setBuddy(ComboBox1);
 
-    GroupBox1 = new QGroupBox(utf8(srchtext::kOptions), this);
+    GroupBox1 = new QGroupBox(uiText(srchtext::kOptions), this);
     GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setAccessibleName(utf8(srchtext::kOptions));
+    GroupBox1->setAccessibleName(uiText(srchtext::kOptions));
     CheckBox1 = checkBox(srchtext::kMatchCase, "CheckBox1", GroupBox1);
     CheckBox2 = checkBox(srchtext::kWholeWords, "CheckBox2", GroupBox1);
     OptionsLayout = new QVBoxLayout(GroupBox1);
@@ -159,7 +159,7 @@ void TSearchOptionsDialog::Confirm(int result)
 {
     const QString text = GetSearchText();
     if (text.isEmpty()) {
-        ShowInfo(utf8(caption_), utf8(srchtext::kEmptySearchText), TInfoDialog::SearchFailed);
+        ShowInfo(uiText(caption_), uiText(srchtext::kEmptySearchText), TInfoDialog::SearchFailed);
         ComboBox1->setFocus();
         return;
     }
@@ -180,9 +180,9 @@ TSearchDialog::TSearchDialog(QWidget* parent) : TSearchOptionsDialog(srchtext::k
     setObjectName("SearchDialog");
     const TDialogButtons buttons = OkCancelButtons(this, true);
     BitBtn1 = buttons.ok;
-    BitBtn1->setText(utf8(srchtext::kSearchButton));
+    BitBtn1->setText(uiText(srchtext::kSearchButton));
     BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setAccessibleName(utf8(srchtext::kSearchButton));
+    BitBtn1->setAccessibleName(uiText(srchtext::kSearchButton));
     BitBtn2 = buttons.cancel;
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setAccessibleName(BitBtn2->text().remove('&'));

@@ -4,11 +4,12 @@
 #include <new>
 
 #include "EditorTexts.h"
+#include "UiText.h"
 
 QString undoStepName(TUndoKind kind)
 {
     const auto index = static_cast<std::size_t>(kind);
-    return index < std::size(edtext::kUndoStepNames) ? QString::fromUtf8(edtext::kUndoStepNames[index]) : QString();
+    return index < std::size(edtext::kUndoStepNames) ? uiText(edtext::kUndoStepNames[index]) : QString();
 }
 
 TUndoStack::TUndoStack(TUndoLimit limit) : limit_(std::move(limit)) {}
@@ -17,7 +18,7 @@ TUndoStack::~TUndoStack() { Clear(); }
 
 QString TUndoStack::StepName() const { return head_ ? undoStepName(head_->Kind) : QString(); }
 
-QString TUndoStack::Caption() const { return QString::fromUtf8(edtext::kUndo) + StepName(); }
+QString TUndoStack::Caption() const { return uiText(edtext::kUndo) + StepName(); }
 
 bool TUndoStack::Push(const std::string& text, int line, bool linked, TUndoKind kind, TUndoOperation operation,
                       bool mayMerge)

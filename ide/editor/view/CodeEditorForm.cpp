@@ -24,6 +24,7 @@
 #include "MessageHelpers.h"
 #include "ParserExports.h"
 #include "QtAnsi.h"
+#include "UiText.h"
 #include "TextFile.h"
 #include "WaitCursor.h"
 
@@ -60,7 +61,7 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     : QWidget(parent, Qt::Window), settings_(settings), app_(app)
 {
     setObjectName("TCodeEditForm");
-    setAccessibleName(utf8(edtext::kEditorWindow));
+    setAccessibleName(uiText(edtext::kEditorWindow));
     setMinimumSize(kMinimumWindowSize, kMinimumWindowSize);
     setAcceptDrops(true);
 
@@ -70,7 +71,7 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     topLayout->setSpacing(0);
     TabControl1 = new QTabBar;
     TabControl1->setObjectName("TabControl1");
-    TabControl1->setAccessibleName(utf8(edtext::kTabs));
+    TabControl1->setAccessibleName(uiText(edtext::kTabs));
     TabControl1->setFocusPolicy(Qt::NoFocus);
     TabControl1->setExpanding(false);
     TabControl1->setDocumentMode(true);
@@ -84,12 +85,12 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     grid->setSpacing(0);
     ScrollBar1 = new QScrollBar(Qt::Horizontal);
     ScrollBar1->setObjectName("ScrollBar1");
-    ScrollBar1->setAccessibleName(utf8(edtext::kHorizontalScroll));
+    ScrollBar1->setAccessibleName(uiText(edtext::kHorizontalScroll));
     ScrollBar1->setRange(0, kMaxColumn);
     ScrollBar1->setFocusPolicy(Qt::NoFocus);
     ScrollBar2 = new QScrollBar(Qt::Vertical);
     ScrollBar2->setObjectName("ScrollBar2");
-    ScrollBar2->setAccessibleName(utf8(edtext::kVerticalScroll));
+    ScrollBar2->setAccessibleName(uiText(edtext::kVerticalScroll));
     ScrollBar2->setRange(0, 0);
     ScrollBar2->setFocusPolicy(Qt::NoFocus);
     PaintBox1 = new TEditorPaintBox(settings_, ScrollBar1, ScrollBar2);
@@ -115,8 +116,8 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
             GoToBookmark(n);
     };
     PaintBox1->confirmWholeText = [](bool toOem) {
-        return AskYesNo(utf8(edtext::kConvertWholeText),
-                        utf8(toOem ? edtext::kAnsiToOemCaption : edtext::kOemToAnsiCaption)) == 6;
+        return AskYesNo(uiText(edtext::kConvertWholeText),
+                        uiText(toOem ? edtext::kAnsiToOemCaption : edtext::kOemToAnsiCaption)) == 6;
     };
     SymbolTracking.onFinished = [this] { SymbolCheckFinished(); };
     grid->addWidget(PaintBox1, 0, 0);
@@ -139,7 +140,7 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     for (int i = 0; i < 3; ++i) {
         StatusPanels[i] = new QLabel;
         StatusPanels[i]->setObjectName(QString("StatusPanel%1").arg(i));
-        StatusPanels[i]->setAccessibleName(utf8(names[i]));
+        StatusPanels[i]->setAccessibleName(uiText(names[i]));
         StatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusPanels[i]->setMinimumWidth(widths[i]);
         StatusBar1->addWidget(StatusPanels[i], i == 2 ? 1 : 0);
@@ -165,7 +166,7 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
 
     connect(TabControl1, &QTabBar::currentChanged, this, [this](int) { TabControl1Change(); });
 
-    setStatus(2, utf8(edtext::kInsert));
+    setStatus(2, uiText(edtext::kInsert));
     ApplySettings();
     resize(600, settings_.EditHeight);
     search_ = std::make_unique<TEditorSearch>(*this);
@@ -235,7 +236,7 @@ void TCodeEditForm::updateUndoAction(const TEditDataEntry& entry)
 void TCodeEditForm::documentEdited(TEditDataEntry& entry)
 {
     if (entry.Undo.TakeFailure())
-        ShowInfo(utf8(edtext::kUndoCaption), utf8(edtext::kUndoNoMemory), TInfoDialog::Error);
+        ShowInfo(uiText(edtext::kUndoCaption), uiText(edtext::kUndoNoMemory), TInfoDialog::Error);
     if (&entry == Current())
         updateUndoAction(entry);
 }
@@ -311,7 +312,7 @@ void TCodeEditForm::loadInto(TEditDataEntry& entry, const QString& name)
     std::vector<std::string> lines;
     std::string error;
     if (!loadTextLines(QFile::encodeName(name).toStdString(), lines, error))
-        throw EEditorFileError(utf8(edtext::kReadFailed).arg(ShortenPath(name, 50), QString::fromLocal8Bit(error)));
+        throw EEditorFileError(uiText(edtext::kReadFailed).arg(ShortenPath(name, 50), QString::fromLocal8Bit(error)));
     expandTabs(lines, settings_.TabLength);
     entry.Document.ReplaceLines(std::move(lines));
 }
@@ -327,7 +328,7 @@ void TCodeEditForm::OpenFile(const QString& name, bool isAssembler, TReloadMode 
         SelectTab(open);
         bool reload = mode == kReload;
         if (mode == kAskReload && e.Document.Modified())
-            reload = AskYesNo(utf8(edtext::kReloadQuestion).arg(ShortenPath(name, 35)), utf8(edtext::kOpenCaption)) ==
+            reload = AskYesNo(uiText(edtext::kReloadQuestion).arg(ShortenPath(name, 35)), uiText(edtext::kOpenCaption)) ==
                      6;
         if (!reload)
             return;
@@ -385,7 +386,7 @@ void TCodeEditForm::SaveNamed(const QString& oldName, const QString& newName)
         e.Document.TrimTrailingBlanks();
     QString error;
     if (!saveTextLines(newName, e.LinesCopy(), error))
-        throw EEditorFileError(utf8(edtext::kWriteFailed).arg(ShortenPath(newName, 50), error));
+        throw EEditorFileError(uiText(edtext::kWriteFailed).arg(ShortenPath(newName, 50), error));
     // The tab takes the new name only once the file is written under it.
     if (newName != e.FilePath) {
         const bool wasInProject = e.InProject;
@@ -412,13 +413,13 @@ void TCodeEditForm::AutosaveTab(int index)
     if (!e)
         return;
     if (e->IsUnnamed()) {
-        setStatus(2, utf8(edtext::kAutosaveImpossible));
+        setStatus(2, uiText(edtext::kAutosaveImpossible));
         e->MinutesSinceSave = 0;
         return;
     }
     const QString first = writeAutosave(*e, e->FilePath);
     if (index == CurrentIndex())
-        setStatus(2, utf8(edtext::kAutosaved).arg(ShortenPath(first, 60)));
+        setStatus(2, uiText(edtext::kAutosaved).arg(ShortenPath(first, 60)));
     e->MinutesSinceSave = 0;
 }
 
@@ -431,7 +432,7 @@ QString TCodeEditForm::writeAutosave(const TEditDataEntry& e, const QString& pat
     const QString first = autosaveName(path, 1);
     QString error;
     if (!saveTextLines(first, e.LinesCopy(), error))
-        throw EEditorFileError(utf8(edtext::kAutosaveFailed).arg(ShortenPath(first, 50), error));
+        throw EEditorFileError(uiText(edtext::kAutosaveFailed).arg(ShortenPath(first, 50), error));
     return first;
 }
 
@@ -465,7 +466,7 @@ void TCodeEditForm::AutosaveTimerTimer()
             AutosaveTab(i);
         } catch (const EEditorFileError& failure) {
             // The tab keeps its count and tries again next minute; the others wait until then.
-            ShowInfo(utf8(edtext::kAutosaveCaption), failure.message(), TInfoDialog::Error);
+            ShowInfo(uiText(edtext::kAutosaveCaption), failure.message(), TInfoDialog::Error);
             return;
         }
     }
@@ -531,8 +532,8 @@ void TCodeEditForm::showCaretStatus()
     if (!e)
         return;
     setStatus(0, QString("%1:%2").arg(e->CaretLine + 1).arg(e->CaretCol + 1));
-    setStatus(1, e->Document.Modified() ? utf8(edtext::kModified) : QString());
-    setStatus(2, utf8(PaintBox1->OverwriteMode() ? edtext::kOverwrite : edtext::kInsert));
+    setStatus(1, e->Document.Modified() ? uiText(edtext::kModified) : QString());
+    setStatus(2, uiText(PaintBox1->OverwriteMode() ? edtext::kOverwrite : edtext::kInsert));
 }
 
 void TCodeEditForm::UpdateCaret() { PaintBox1->UpdateCaret(); }
@@ -665,7 +666,7 @@ void TCodeEditForm::dropEvent(QDropEvent* event)
             else
                 OpenFile(path, hasAsmExtension(path), kAskReload);
         } catch (const EEditorFileError& failure) {
-            ShowInfo(utf8(edtext::kOpenCaption), failure.message(), TInfoDialog::Error);
+            ShowInfo(uiText(edtext::kOpenCaption), failure.message(), TInfoDialog::Error);
         }
     }
     event->acceptProposedAction();
@@ -697,7 +698,7 @@ void TCodeEditForm::RedrawTimerTimer()
 QString TCodeEditForm::RedoCaption() const
 {
     const TEditDataEntry* e = Current();
-    QString caption = utf8(edtext::kRedo);
+    QString caption = uiText(edtext::kRedo);
     if (e && e->Undo.CanRedo())
         caption += undoStepName(e->Undo.RedoKind());
     return caption;

@@ -9,13 +9,14 @@
 #include "EditorPaintBox.h"
 #include "EditorTexts.h"
 #include "QtAnsi.h"
+#include "UiText.h"
 
 namespace {
 
 QMenu* newMenu(const char* title, QWidget* parent)
 {
-    auto* menu = new QMenu(utf8(title), parent);
-    menu->setAccessibleName(utf8(title).remove('&'));
+    auto* menu = new QMenu(uiText(title), parent);
+    menu->setAccessibleName(uiText(title).remove('&'));
     return menu;
 }
 
@@ -40,7 +41,7 @@ void TCodeEditForm::createPopupMenu()
     FindBookmarkMenu->setObjectName("Lesezeichensuchen1");
     NumberFormatMenu->setObjectName("Zahlenformatndern1");
     for (int n = 0; n < kBookmarkCount; ++n) {
-        const QString caption = utf8(edtext::kBookmarkEntry).arg(n);
+        const QString caption = uiText(edtext::kBookmarkEntry).arg(n);
         SetBookmark[n] = SetBookmarkMenu->addAction(caption, this, [this, n] { ToggleBookmark(n); });
         SetBookmark[n]->setCheckable(true);
         SetBookmark[n]->setShortcut(QKeySequence(QString("Ctrl+Shift+%1").arg(n)));
@@ -50,13 +51,13 @@ void TCodeEditForm::createPopupMenu()
     // The keys of the bookmark entries are the text area's own (shown here only): the entries live
     // in the submenus, whose shortcuts work only while they are open.
     for (int kind = 0; kind < 4; ++kind) {
-        NumberFormat[kind] = NumberFormatMenu->addAction(utf8(edtext::kNumberFormats[kind]), this,
+        NumberFormat[kind] = NumberFormatMenu->addAction(uiText(edtext::kNumberFormats[kind]), this,
                                                          [this, kind] { ChangeNumberFormat(kind); });
         NumberFormat[kind]->setShortcut(QKeySequence(QString::fromLatin1(edtext::kNumberFormatKeys[kind])));
         NumberFormat[kind]->setShortcutContext(Qt::WindowShortcut);
         PaintBox1->addAction(NumberFormat[kind]); // its key works while the editor window is active
     }
-    OpenFileAtCursor1 = new QAction(utf8(edtext::kOpenFileAtCursor), this);
+    OpenFileAtCursor1 = new QAction(uiText(edtext::kOpenFileAtCursor), this);
     OpenFileAtCursor1->setObjectName("DateiamCursorffnen1");
     connect(OpenFileAtCursor1, &QAction::triggered, this, [this] { OpenFileAtCursor(); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });

@@ -9,7 +9,7 @@
 #include "EditorTexts.h"
 #include "GlobalOptionsUnit.h"
 #include "HiliteClasses.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TMessageList::TMessageList(const TLocalOptions& settings, TMessageModel& model, 
     : QListView(parent), settings_(settings), model_(model)
 {
     setObjectName("ListBox1");
-    setAccessibleName(utf8(edtext::kMessageList));
+    setAccessibleName(uiText(edtext::kMessageList));
     setModel(&model_);
     setItemDelegate(new TMessageDelegate(this));
     setUniformItemSizes(true);

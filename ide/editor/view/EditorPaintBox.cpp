@@ -13,6 +13,7 @@
 #include "EditorTexts.h"
 #include "GlobalOptionsUnit.h"
 #include "HiliteClasses.h"
+#include "UiText.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEditorPaintBox::TEditorPaintBox(const TLocalOptions& settings, QScrollBar* colu
 {
     installEditorAccessibility(); // before the first interface of this widget is asked for
     setObjectName("PaintBox1");
-    setAccessibleName(QString::fromUtf8(edtext::kTextArea));
+    setAccessibleName(uiText(edtext::kTextArea));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled, false);

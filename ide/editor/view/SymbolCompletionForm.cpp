@@ -8,19 +8,19 @@
 #include <QVBoxLayout>
 
 #include "EditorTexts.h"
-#include "QtAnsi.h"
+#include "UiText.h"
 
 TSymbolCompletionForm::TSymbolCompletionForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName("TSymbolCompletionForm");
-    setAccessibleName(utf8(edtext::kCompletionWindow));
+    setAccessibleName(uiText(edtext::kCompletionWindow));
     setModal(true);
     setFixedSize(kClientWidth, kClientHeight);
     ListBox1 = new QListWidget;
     ListBox1->setObjectName("ListBox1");
-    ListBox1->setAccessibleName(utf8(edtext::kCompletionList));
-    ListBox1->setToolTip(utf8(edtext::kCompletionHint));
+    ListBox1->setAccessibleName(uiText(edtext::kCompletionList));
+    ListBox1->setToolTip(uiText(edtext::kCompletionHint));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
