@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev           # the windows (Qt 6 Widgets) and their SVG icons
   qt6-qpa-plugins                    # Qt's X11 platform plugin, for the IDE on a desktop
   qt6-translations-l10n              # German texts of Qt's own dialogs (files, printer) and key names
+  qt6-tools-dev qt6-l10n-tools       # the English texts: lupdate and lrelease with their CMake support
   libgtest-dev libbenchmark-dev      # unit tests and micro-benchmarks
   python3                            # test and benchmark scripts
   pasmo z80asm as31 avra binutils-avr d52  # independent assemblers and a disassembler the machine

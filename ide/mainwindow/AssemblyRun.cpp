@@ -189,7 +189,7 @@ void TAsmCodeEditMainForm::ActionProjectAssemblerOptionsExecute()
     std::string library = bytes(project_->DLLName);
     std::string backendOptions = toAnsi(project_->ASMOptions);
     const std::string before[3] = {engineOptions, library, backendOptions};
-    PARSER_CONFIGURE(engineOptions, library, backendOptions, app_, 1);
+    PARSER_CONFIGURE(engineOptions, library, backendOptions, app_, settings_.MessageLanguage());
     if (engineOptions != before[0] || library != before[1] || backendOptions != before[2]) {
         project_->ParserOptions = fromAnsi(engineOptions);
         project_->DLLName = fromBytes(library);
@@ -205,7 +205,7 @@ void TAsmCodeEditMainForm::ActionOptionsASMDefaultsExecute()
     std::string engineOptions = toAnsi(settings_.ParserOptions);
     std::string library = bytes(settings_.DLLName);
     std::string backendOptions = toAnsi(settings_.ASMOptions);
-    PARSER_CONFIGURE(engineOptions, library, backendOptions, app_, 1);
+    PARSER_CONFIGURE(engineOptions, library, backendOptions, app_, settings_.MessageLanguage());
     settings_.ParserOptions = fromAnsi(engineOptions);
     settings_.DLLName = fromBytes(library);
     settings_.ASMOptions = fromAnsi(backendOptions);

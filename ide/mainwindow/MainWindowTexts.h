@@ -68,5 +68,8 @@ inline constexpr const char* kMissingMembers =
 // line per copy kept (%1 the file).
 inline constexpr const char* kEndedBySignal = QT_TRANSLATE_NOOP("Orbil", "orbil: beendet durch Signal %1 (%2)");
 inline constexpr const char* kTextKept = QT_TRANSLATE_NOOP("Orbil", "orbil: geänderter Text gesichert in %1");
+// The English texts were chosen but are not installed (%1 the folder searched).
+inline constexpr const char* kNoTranslation =
+    QT_TRANSLATE_NOOP("Orbil", "orbil: keine englischen Texte in %1; die Fenster bleiben deutsch");
 inline constexpr const char* kTextNotKept = QT_TRANSLATE_NOOP("Orbil", "orbil: %1");
 } // namespace mwtext

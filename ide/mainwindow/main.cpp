@@ -40,13 +40,22 @@ void choosePlatform()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-// Qt's own dialogs (file and printer dialogs, key names in menus) speak German like the rest of the
-// program; without Qt's translations installed they stay English.
-void installQtTranslation(QTranslator& translator)
+// The windows speak the language the settings name: German as the text tables hold it, with Qt's own
+// dialogs (file and printer dialogs, key names in menus) in Qt's German texts where installed; or
+// English through the program's translation in the program directory.
+void installTranslations(const TLocalOptions& settings, QTranslator& program, QTranslator& qt)
 {
+    if (settings.English()) {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+        if (program.load(QStringLiteral("orbil_en"), folder))
+            QCoreApplication::installTranslator(&program);
+        else
+            std::fprintf(stderr, "%s\n", uiText(mwtext::kNoTranslation).arg(folder).toLocal8Bit().constData());
+        return;
+    }
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    if (translator.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
+    if (qt.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
 }
 
 // The editor is placed below the bar's frame, which the desktop draws only once it shows the window:
@@ -70,8 +79,6 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName("orbil");
     registerFontSubstitutions();
     installEditorAccessibility();
-    QTranslator qtTexts;
-    installQtTranslation(qtTexts);
 
     TIdeHost host;
     TMessageDialogs dialogs;
@@ -79,6 +86,8 @@ int main(int argc, char** argv)
     int result = 0;
     {
         TGlobalOptions settings(&host);
+        QTranslator programTexts, qtTexts;
+        installTranslations(settings, programTexts, qtTexts);
         // A program of this user runs already: it takes the arguments, and this start ends
         // without a window of its own.
         TSingleInstance instance;

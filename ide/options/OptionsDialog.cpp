@@ -171,6 +171,19 @@ QWidget* TOptionsDialog::editorPage()
     moreLayout->addWidget(bookmarkGroup, 4, 0, 1, 3);
     moreLayout->setColumnStretch(0, 1);
 
+    auto* languageGroup = new QGroupBox(uiText(optiontext::kLanguageGroup), page);
+    LanguageCombo = new QComboBox(languageGroup);
+    LanguageCombo->setObjectName("LanguageCombo");
+    LanguageCombo->setAccessibleName(plain(optiontext::kLanguage));
+    for (std::size_t i = 0; i < std::size(optiontext::kLanguageNames); ++i)
+        LanguageCombo->addItem(QString::fromUtf8(optiontext::kLanguageNames[i]),
+                               QString::fromLatin1(optiontext::kLanguageCodes[i]));
+    auto* languageLayout = new QGridLayout(languageGroup);
+    languageLayout->addWidget(label(languageGroup, optiontext::kLanguage, LanguageCombo), 0, 0);
+    languageLayout->addWidget(LanguageCombo, 0, 1);
+    languageLayout->addWidget(label(languageGroup, optiontext::kLanguageRestart, nullptr), 0, 2);
+    languageLayout->setColumnStretch(2, 1);
+
     connect(FontCombo, &QComboBox::currentTextChanged, this, [this](const QString& name) {
         if (!filling_ && !name.isEmpty()) {
             scratch_.SetFont(name);
@@ -208,10 +221,15 @@ QWidget* TOptionsDialog::editorPage()
         if (!filling_)
             scratch_.GlobalBookmarks = on;
     });
+    connect(LanguageCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!filling_ && index >= 0)
+            scratch_.Language = LanguageCombo->itemData(index).toString();
+    });
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(fontGroup);
     layout->addWidget(moreGroup);
+    layout->addWidget(languageGroup);
     layout->addStretch();
     return page;
 }
@@ -473,6 +491,7 @@ void TOptionsDialog::loadControls()
     TabLengthEdit->setValue(scratch_.TabLength);
     UndoStepsEdit->setValue(scratch_.UndoSteps);
     GlobalBookmarksBox->setChecked(scratch_.GlobalBookmarks);
+    LanguageCombo->setCurrentIndex(LanguageCombo->findData(scratch_.Language));
 
     CompleteProjectOpenBox->setChecked(scratch_.CompleteProjectOpen);
     CompactOnSaveBox->setChecked(scratch_.CompactOnSave);

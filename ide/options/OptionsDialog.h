@@ -55,6 +55,7 @@ public:
     QSpinBox* TabLengthEdit = nullptr;
     QSpinBox* UndoStepsEdit = nullptr;
     QCheckBox* GlobalBookmarksBox = nullptr;
+    QComboBox* LanguageCombo = nullptr;
     // Öffnen/Sichern
     QCheckBox* CompleteProjectOpenBox = nullptr;
     QCheckBox* CompactOnSaveBox = nullptr;

@@ -25,6 +25,14 @@ inline constexpr const char* kBookmarkGroup = QT_TRANSLATE_NOOP("Orbil", "Leseze
 inline constexpr const char* kGlobalBookmarks = QT_TRANSLATE_NOOP("Orbil", "Gl&obal gültig");
 
 // Page "Öffnen/Sichern".
+// The language of the windows and messages: the choice, the names (each in its own language) with
+// their setting values, and the note that the choice waits for the next start.
+inline constexpr const char* kLanguageGroup = QT_TRANSLATE_NOOP("Orbil", "Sprache");
+inline constexpr const char* kLanguage = QT_TRANSLATE_NOOP("Orbil", "&Sprache der Oberfläche");
+inline constexpr const char* kLanguageNames[] = {"Deutsch", "English"};
+inline constexpr const char* kLanguageCodes[] = {"DE", "EN"};
+inline constexpr const char* kLanguageRestart = QT_TRANSLATE_NOOP("Orbil", "Wirkt nach einem Neustart von Orbil.");
+
 inline constexpr const char* kFilePage = QT_TRANSLATE_NOOP("Orbil", "Öffnen/Sichern");
 inline constexpr const char* kProjectGroup = QT_TRANSLATE_NOOP("Orbil", "Projekt");
 inline constexpr const char* kCompleteProjectOpen =

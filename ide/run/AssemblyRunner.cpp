@@ -65,13 +65,13 @@ private:
     const std::function<void(bool)>& changed_;
 };
 
-QString setupFailureText(int32_t code)
+QString setupFailureText(int32_t code, int32_t language)
 {
     std::string text;
-    PARSER_GETERRORTEXT(text, 1, code);
+    PARSER_GETERRORTEXT(text, language, code);
     QString message = fromAnsi(text);
     std::string detail;
-    PARSER_GETSETUPMESSAGE(detail, 1);
+    PARSER_GETSETUPMESSAGE(detail, language);
     if (!detail.empty())
         message += ": " + fromAnsi(detail);
     return uiText(runtext::kSetupFailed).arg(message);
@@ -101,6 +101,7 @@ TRunPlan PlanRun(const TProject& project, const TLocalOptions& settings, const Q
     plan.searchPath = plan.projectMode ? project.SearchPath : settings.SearchPath;
     plan.library = plan.projectMode ? project.DLLName : settings.DLLName;
     plan.backendOptions = plan.projectMode ? project.ASMOptions : settings.ASMOptions;
+    plan.language = settings.MessageLanguage();
     return plan;
 }
 
@@ -118,11 +119,11 @@ TRunResult TAssemblyRunner::Run(const TRunPlan& plan, TASMSpecialInfo& info, con
     if (setup != 0) {
         result.Outcome = TRunOutcome::SetupFailed;
         result.Code = setup;
-        result.Failure = setupFailureText(setup);
+        result.Failure = setupFailureText(setup, plan.language);
         PARSER_CLEAR();
         return result;
     }
-    result.Code = PARSER_ASSEMBLE(bytes(plan.mainFile), &host, 1, &info);
+    result.Code = PARSER_ASSEMBLE(bytes(plan.mainFile), &host, plan.language, &info);
     // The result lines as the engine kept them (complete even when its result file could not be
     // written), with their texts while the back-end is bound.
     TStringList lines;
@@ -131,7 +132,7 @@ TRunResult TAssemblyRunner::Run(const TRunPlan& plan, TASMSpecialInfo& info, con
         QString text;
         if (record.kind != resultkind::kText) {
             std::string number;
-            PARSER_GETERRORTEXT(number, 1, record.number);
+            PARSER_GETERRORTEXT(number, plan.language, record.number);
             text = fromAnsi(number);
         }
         result.Messages.push_back({std::move(record), text});

@@ -22,6 +22,7 @@ struct TRunPlan {
     QString mainFile;     // empty: nothing to assemble
     bool projectMode = false; // the main file belongs to the project: the project's options apply
     QString engineOptions, searchPath, library, backendOptions;
+    int32_t language = 1; // of the engine's and the back-end's messages (1 = German)
 };
 
 // The project's main file when the current file belongs to a project that has one, else the current

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <cstdlib>
 #include <stdexcept>
 #include <unistd.h>
@@ -120,6 +121,7 @@ const TBoolKey kBoolKeys[] = {
 const TStringKey kStringKeys[] = {
     {"Editor", "Font", &TLocalOptions::Font, true},
     {"Editor", "UserDefColors", &TLocalOptions::UserDefColors, true},
+    {"Editor", "Language", &TLocalOptions::Language, false},
     {"Assembler", "ASMOptions", &TLocalOptions::ASMOptions, true},
     {"Assembler", "ParserOptions", &TLocalOptions::ParserOptions, true},
     {"Assembler", "DLLName", &TLocalOptions::DLLName, true},
@@ -359,6 +361,11 @@ void TLocalOptions::rebuildFontList()
         updateEntry(n);
 }
 
+QString TLocalOptions::SystemLanguage()
+{
+    return QLocale::system().language() == QLocale::German ? QStringLiteral("DE") : QStringLiteral("EN");
+}
+
 void TLocalOptions::read(const TIniFile& file)
 {
     const TFileHistory history = FileHistory;
@@ -373,6 +380,9 @@ void TLocalOptions::read(const TIniFile& file)
     for (const TStringKey& k : kStringKeys)
         if (file.hasKey(k.section, k.key))
             this->*k.field = decodeSettingsText(file.readString(k.section, k.key));
+    Language = Language.trimmed().toUpper();
+    if (Language != QLatin1String("DE") && Language != QLatin1String("EN"))
+        Language = SystemLanguage();
     // The print font defaults to the editor font.
     if (!file.hasKey("Print", "FontName"))
         PrintFontName = Font;

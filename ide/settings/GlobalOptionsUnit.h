@@ -112,6 +112,13 @@ public:
     int RedrawIdleTime = 30;
     int UndoSteps = 100;
     QString UserDefColors;
+    // The language of the windows and of the engine's messages: "DE" or "EN" (taken at the next start).
+    QString Language = SystemLanguage();
+    bool English() const { return Language == QLatin1String("EN"); }
+    // The engine's and the back-ends' code of that language (1 = German).
+    int MessageLanguage() const { return English() ? 0 : 1; }
+    // "DE" when the system's locale is German, else "EN": the language when the file names none.
+    static QString SystemLanguage();
     // [Assembler]
     QString ASMOptions, ParserOptions, DLLName, SearchPath;
     // [FGColors] [BGColors] [BOLDstyled] [ITALICstyled] [UNDERLINEstyled] [STRIKEOUTstyled]

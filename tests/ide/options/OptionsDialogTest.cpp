@@ -47,6 +47,7 @@ TLocalOptions startSettings()
 {
     TLocalOptions settings;
     settings.FileHistory.AddFile("/tmp/a.asm");
+    settings.Language = "DE";
     return settings;
 }
 
@@ -77,6 +78,8 @@ const TSettingCase kSettingCases[] = {
      [](const TLocalOptions& s) { return s.FixedTabs; }},
     {"TabLength", [](TOptionsDialog& d) { d.TabLengthEdit->setValue(4); },
      [](const TLocalOptions& s) { return s.TabLength == 4; }},
+    {"Language", [](TOptionsDialog& d) { d.LanguageCombo->setCurrentIndex(d.LanguageCombo->findText("English")); },
+     [](const TLocalOptions& s) { return s.Language == "EN"; }},
     {"UndoSteps", [](TOptionsDialog& d) { d.UndoStepsEdit->setValue(500); },
      [](const TLocalOptions& s) { return s.UndoSteps == 500; }},
     {"GlobalBookmarks", [](TOptionsDialog& d) { d.GlobalBookmarksBox->setChecked(true); },

@@ -266,3 +266,27 @@ TEST(EditFontList, StylesFollowTheColourSettings)
     TLocalOptions copy(s);
     EXPECT_EQ(copy.FontList().BrushOf(4), QColor(0, 255, 0));
 }
+
+// The language of the windows: a value of the file in any case and with blanks, or the system's
+// language when the file names none or something else.
+TEST(GlobalOptions, LanguageComesFromTheFileOrTheSystem)
+{
+    const struct {
+        const char* line;
+        QString language;
+    } cases[] = {
+        {"Language=EN\r\n", "EN"},
+        {"Language= de \r\n", "DE"},
+        {"Language=en\r\n", "EN"},
+        {"Language=FR\r\n", TLocalOptions::SystemLanguage()},
+        {"", TLocalOptions::SystemLanguage()},
+    };
+    for (const auto& c : cases) {
+        TTempDir dir;
+        writeFile(settingsPath(dir), std::string("[Editor]\r\n") + c.line);
+        TTestHost host;
+        TGlobalOptions s(&host, settingsPath(dir));
+        EXPECT_EQ(s.Language, c.language) << c.line;
+        EXPECT_EQ(s.MessageLanguage(), c.language == "DE" ? 1 : 0);
+    }
+}
