@@ -1,4 +1,5 @@
 # Orbil: the commands of a new user. `make run` builds and assembles the example programs;
+# `make package` builds the Debian package;
 # `make test` builds and runs every test: the Release build (what packagers ship), the sanitizer
 # build, the thread-sanitizer test and the fuzzers. Every build here treats warnings as errors.
 BUILD      ?= build
@@ -9,7 +10,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CONFIGURE  = cmake -G Ninja -DORBIL_WERROR=ON
 
-.PHONY: all deps build run test test-release test-sanitize test-thread fuzz bench clean
+.PHONY: all deps build run package test test-release test-sanitize test-thread fuzz bench clean
 
 all: build
 
@@ -22,6 +23,10 @@ build: deps
 
 run: build
 	@./scripts/run-examples.sh $(BUILD)
+
+# The Debian package orbil_<version>_<arch>.deb in $(BUILD)/.
+package: build
+	@cmake --build $(BUILD) --target package
 
 test: test-release test-sanitize test-thread fuzz
 

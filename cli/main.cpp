@@ -14,6 +14,7 @@
 #include "CliTexts.h"
 #include "FilePaths.h"
 #include "FoundLocation.h"
+#include "OrbilVersion.h"
 #include "ParserExports.h"
 #include "ResultFile.h"
 #include "ResultReport.h"

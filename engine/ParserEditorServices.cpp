@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* kEngineHelpFile = "PARSER.SHP";
 constexpr const char* kEngineRuleFile = "PARSER.SHR";
-constexpr const char* kEngineVersion = "PARSER.DLL (v1.3)";
+// The information text names the files as a Linux user finds them in the program directory.
+constexpr const char* kEngineVersion = "libParser.so (v1.3)";
 
 // The decimal number after "KEY=" in an upper-cased options string, up to the next ";".
 int optionNumber(const std::string& options, std::string_view key)
@@ -253,7 +254,7 @@ void TParser::informationText(std::string& text, THostApplication* app) const
         } catch (...) {
             continue; // a back-end that fails to tell is left out
         }
-        text += ",\"" + ansi::upper(name) + " (Family: " + familyText + "): ";
+        text += ",\"" + name + " (Family: " + familyText + "): ";
         if (version)
             text += "\",\"   " + versionText;
         text += "\"";

@@ -19,6 +19,10 @@ packages=(
   xvfb xdotool openbox imagemagick   # the IDE's end-to-end tests: a virtual display, input,
   x11-xkb-utils dbus at-spi2-core    # a window manager, screenshots, the keyboard layout and
   python3-pyatspi                    # the accessibility tree
+  dpkg-dev fakeroot lintian file     # the Debian package (`make package`): dpkg-shlibdeps for its
+                                     # dependencies, lintian to check it
+  desktop-file-utils shared-mime-info man-db  # the installation's desktop entry, MIME types and
+                                              # manual pages are checked with their own tools
 )
 
 missing=()

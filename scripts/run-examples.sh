@@ -2,18 +2,20 @@
 # With a display: starts the IDE on the example project (examples/examples.APJ opens the four
 # example programs). Without one: assembles every example program with orbil-asm and shows the
 # summaries and output files; examples/<family>/*.asm is assembled for that family's CPU (z80,
-# 8051, avr, 8048).
+# 8051, avr, 8048). The first argument is the build folder (or an installation prefix: its
+# bin/orbil-asm is used), the second the folder of the examples (default examples/).
 set -uo pipefail
 build=${1:-build}
+examples=${2:-examples}
 cd "$(dirname "$0")/.."
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$build/bin/orbil" ]; then
-  exec "$build/bin/orbil" examples/examples.APJ
+  exec "$build/bin/orbil" "$examples/examples.APJ"
 fi
 tool="$build/bin/orbil-asm"
 [ -x "$tool" ] || { echo "orbil-asm not built in $build" >&2; exit 2; }
 
 status=0
-for dir in examples/*/; do
+for dir in "$examples"/*/; do
   family=$(basename "$dir")
   for src in "$dir"*.asm; do
     [ -e "$src" ] || continue

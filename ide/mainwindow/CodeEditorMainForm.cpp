@@ -25,6 +25,7 @@
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
 #include "NumConverter.h"
+#include "OrbilVersion.h"
 #include "UiText.h"
 #include "MainWindowTexts.h"
 
@@ -62,7 +63,7 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
             });
     };
     setObjectName("TAsmCodeEditMainForm");
-    setAccessibleName(uiText(mwtext::kApplicationTitle));
+    setAccessibleName(uiText(mwtext::kApplicationTitle).arg(ORBIL_VERSION_MAJOR).arg(ORBIL_VERSION_MINOR));
     setAcceptDrops(true);
     setMinimumWidth(kMinimumBarWidth);
     editor_ = std::make_unique<TCodeEditForm>(settings_, app_);

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
+#include <cstring>
 
 #include "CodeEditorMainForm.h"
 #include "EditorAccessibility.h"
@@ -18,6 +19,7 @@
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "MainWindowTexts.h"
+#include "OrbilVersion.h"
 #include "UiText.h"
 
 namespace {
@@ -68,10 +70,25 @@ void waitUntilShown(QWidget& window)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+// "--version" anywhere on the command line: the version is printed and the program ends before it
+// needs a display or hands anything to a running instance.
+bool printVersionIfAsked(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("orbil %s\n", ORBIL_VERSION);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (printVersionIfAsked(argc, argv))
+        return 0;
     choosePlatform();
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(icons); // the icons are linked in from a static library

@@ -2,6 +2,7 @@
 #include "GlobalOptionsUnit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <cstdlib>
@@ -429,11 +430,18 @@ void TLocalOptions::write(TIniFile& file) const
 
 std::string TGlobalOptions::settingsFilePath()
 {
+    return settingsFilePath(QFileInfo(QFileInfo("/proc/self/exe").canonicalFilePath()).absolutePath());
+}
+
+std::string TGlobalOptions::settingsFilePath(const QString& programDir)
+{
     if (const char* named = std::getenv("ORBIL_INI"); named && *named)
         return named;
-    const QString programDir = QFileInfo(QFileInfo("/proc/self/exe").canonicalFilePath()).absolutePath();
-    if (!programDir.isEmpty() && ::access(programDir.toLocal8Bit().constData(), W_OK) == 0)
-        return (programDir + "/orbil.INI").toStdString();
+    if (!programDir.isEmpty() && ::access(QFile::encodeName(programDir).constData(), W_OK) == 0) {
+        const QDir dir(programDir);
+        if (QFileInfo::exists(dir.filePath("orbil.INI")) || QFileInfo::exists(dir.filePath("../CMakeCache.txt")))
+            return dir.filePath("orbil.INI").toStdString();
+    }
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (config.isEmpty() || !QDir::isAbsolutePath(config))
         config = QDir::homePath() + "/.config";

@@ -188,8 +188,13 @@ public:
     const QString& lastError() const { return lastError_; }
 
     // Where the settings file lives: ORBIL_INI when set; else orbil.INI in the program directory
-    // when that folder is writable; else $XDG_CONFIG_HOME/orbil/orbil.INI (~/.config/orbil/).
+    // when that folder is writable and either holds an orbil.INI already (a copy the user keeps
+    // with its settings, e.g. on a stick) or is a build tree's bin folder (CMakeCache.txt in its
+    // parent); else $XDG_CONFIG_HOME/orbil/orbil.INI (~/.config/orbil/). An installed program
+    // therefore never writes into its program directory, not even when root runs it.
     static std::string settingsFilePath();
+    // The same for a given program directory.
+    static std::string settingsFilePath(const QString& programDir);
 
 private:
     std::string path_;

@@ -13,6 +13,7 @@
 
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
+#include "OrbilVersion.h"
 #include "ParserExports.h"
 #include "QtAnsi.h"
 #include "UiText.h"
@@ -85,7 +86,7 @@ TProgInfoDialog::TProgInfoDialog(THostApplication* host, QWidget* parent) : QDia
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(":/icons/helpinfo.svg").pixmap(48, 48));
     icon->setAccessibleName(uiText(basetext::kInfoIcon));
-    TitleLabel = new QLabel(uiText(tooltext::kAboutTitle), this);
+    TitleLabel = new QLabel(uiText(tooltext::kAboutTitle).arg(ORBIL_VERSION_MAJOR).arg(ORBIL_VERSION_MINOR), this);
     TitleLabel->setObjectName("TitleLabel");
     QFont titleFont(QStringLiteral("Arial"), 20, QFont::Bold);
     titleFont.setItalic(true);

@@ -44,7 +44,7 @@ inline constexpr const char* kAsmInfoErrorsName = QT_TRANSLATE_NOOP("Orbil", "Fe
 inline constexpr const char* kAsmInfoWarningsName = QT_TRANSLATE_NOOP("Orbil", "Warnungen/Hinweise");
 // The about box.
 inline constexpr const char* kAboutCaption = QT_TRANSLATE_NOOP("Orbil", "Information");
-inline constexpr const char* kAboutTitle = "Orbil v1.14";
+inline constexpr const char* kAboutTitle = "Orbil v%1.%2"; // %1.%2 the major and minor version
 inline constexpr const char* kAboutSubtitle =
     QT_TRANSLATE_NOOP("Orbil", "Makroassembler und Entwicklungsumgebung für 8-Bit-Mikrocontroller");
 inline constexpr const char* kAboutRights =

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "OrbilVersion.h"
 #include "ToolRun.h"
 
 namespace fs = std::filesystem;
@@ -106,7 +107,7 @@ TEST(Cli, VersionAndProcessorTypes)
     TTempDir dir;
     const TToolRun version = runTool("--version", dir);
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out.rfind("orbil-asm ", 0), 0u) << version.out;
+    EXPECT_EQ(version.out, "orbil-asm " ORBIL_VERSION "\n"); // the project's one version number
     const TToolRun z80 = runTool("--cpu z80 --list-devices", dir);
     EXPECT_EQ(z80.status, 0);
     EXPECT_EQ(z80.out, "Z80CPU               Z80 CPU\nHD64180              HD64180/Z64180\n"

@@ -125,9 +125,9 @@ TEST(EditorServices, InformationTextNamesEveryBackEnd)
     std::string text;
     PARSER_GETINFORMATIONTEXT(text, &host);
     // The test back-ends have a family but no version text; the one without a family is left out.
-    EXPECT_EQ(text, "\"PARSER.DLL (v1.3)\",\"TGT_TEST.SO (Family: Test): \",\"TGT_TESTNEW.SO (Family: TestNew): \","
-                    "\"TGT_TESTW2.SO (Family: Test16): \"");
+    EXPECT_EQ(text, "\"libParser.so (v1.3)\",\"TGT_TEST.so (Family: Test): \",\"TGT_TESTNEW.so (Family: TestNew): \","
+                    "\"TGT_TESTW2.so (Family: Test16): \"");
     TTestHost real(ORBIL_BIN_DIR);
     PARSER_GETINFORMATIONTEXT(text, &real);
-    EXPECT_NE(text.find(",\"TGT_Z80.SO (Family: Z80): \",\"   Z80 assembler DLL v1.03"), std::string::npos) << text;
+    EXPECT_NE(text.find(",\"TGT_Z80.so (Family: Z80): \",\"   Z80 assembler DLL v1.03"), std::string::npos) << text;
 }

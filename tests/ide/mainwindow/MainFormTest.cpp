@@ -24,6 +24,7 @@
 #include "EditorPaintBox.h"
 #include "GlobalOptionsUnit.h"
 #include "MessageHelpers.h"
+#include "OrbilVersion.h"
 #include "ParserExports.h"
 #include "SyntaxHelpForm.h"
 
@@ -183,6 +184,14 @@ struct MainFormFixture : ::testing::Test {
 using MainForm = MainFormFixture;
 
 } // namespace
+
+TEST_F(MainForm, TheApplicationTitleCarriesTheProjectVersion)
+{
+    // "Orbil <major>.<minor>" from the one version number, e.g. "Orbil 1.14" for 1.14.0.
+    const QStringList parts = QString(ORBIL_VERSION).split('.');
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(form->accessibleName(), "Orbil " + parts[0] + "." + parts[1]);
+}
 
 TEST_F(MainForm, EveryActionHasItsCaptionHintShortcutAndToolBar)
 {

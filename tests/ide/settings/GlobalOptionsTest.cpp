@@ -5,6 +5,9 @@
 #include <QFile>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "GlobalOptionsUnit.h"
 #include "TestSupport.h"
@@ -209,12 +212,49 @@ TEST(GlobalOptions, AFailedWriteKeepsTheOldFileAndIsToldOnce)
 
 TEST(GlobalOptions, SettingsFileLocation)
 {
-    ::setenv("ORBIL_INI", "/somewhere/my.INI", 1);
-    EXPECT_EQ(TGlobalOptions::settingsFilePath(), "/somewhere/my.INI");
+    // Program directories as a build tree, a copy with its own settings and an installed tree
+    // (writable: root runs it) lay them out.
+    TTempDir root;
+    writeFile(root.file("build/CMakeCache.txt"), "");
+    writeFile(root.file("build/bin/orbil"), "");
+    writeFile(root.file("stick/orbil/orbil.INI"), "[Editor]\r\n");
+    writeFile(root.file("usr/lib/orbil/orbil"), "");
+    writeFile(root.file("usr/lib/orbil/help/index.html"), "");
+    const std::string config = root.file("config");
+    const std::string home = root.file("home");
+    const char* const saved[] = {"ORBIL_INI", "XDG_CONFIG_HOME", "HOME"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+    for (const char* name : saved)
+        environment.emplace_back(name, std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt);
+    ::setenv("HOME", home.c_str(), 1);
+
+    const struct {
+        const char* ini;        // ORBIL_INI, nullptr: unset
+        const char* xdg;        // XDG_CONFIG_HOME, nullptr: unset
+        std::string programDir;
+        std::string expected;
+    } cases[] = {
+        {"/somewhere/my.INI", config.c_str(), root.file("usr/lib/orbil"), "/somewhere/my.INI"},
+        {nullptr, config.c_str(), root.file("build/bin"), root.file("build/bin/orbil.INI")},
+        {nullptr, config.c_str(), root.file("stick/orbil"), root.file("stick/orbil/orbil.INI")},
+        {nullptr, config.c_str(), root.file("usr/lib/orbil"), config + "/orbil/orbil.INI"},
+        {nullptr, nullptr, root.file("usr/lib/orbil"), home + "/.config/orbil/orbil.INI"},
+        {nullptr, "relative/config", root.file("usr/lib/orbil"), home + "/.config/orbil/orbil.INI"},
+        {nullptr, config.c_str(), root.file("missing"), config + "/orbil/orbil.INI"},
+        {"", config.c_str(), "", config + "/orbil/orbil.INI"},
+    };
+    for (const auto& c : cases) {
+        c.ini ? ::setenv("ORBIL_INI", c.ini, 1) : ::unsetenv("ORBIL_INI");
+        c.xdg ? ::setenv("XDG_CONFIG_HOME", c.xdg, 1) : ::unsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(TGlobalOptions::settingsFilePath(QString::fromStdString(c.programDir)), c.expected) << c.programDir;
+    }
+    // The running test lies in a build tree: its settings go beside it.
     ::unsetenv("ORBIL_INI");
-    // The test program's folder is writable here: the file lies beside the program.
     const std::string path = TGlobalOptions::settingsFilePath();
-    EXPECT_EQ(path.substr(path.rfind('/') + 1), "orbil.INI");
+    EXPECT_EQ(path, std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/orbil.INI");
+
+    for (const auto& [name, value] : environment)
+        value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
 }
 
 TEST(FileHistory, NewestFirstMatchedExactly)

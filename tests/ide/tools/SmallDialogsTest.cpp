@@ -1,6 +1,7 @@
 // Number notations, the find-address dialog, the assembler information window and the about box.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include "FindAddressDialogForm.h"
 #include "MessageHelpers.h"
 #include "NumConverter.h"
+#include "OrbilVersion.h"
 #include "ParserExports.h"
 #include "ProgInfoDialogForm.h"
 
@@ -264,7 +266,9 @@ TEST_F(ProgInfo, ListsTheModulesOnEveryShowing)
     TTestHost host(ORBIL_BIN_DIR);
     TProgInfoDialog dialog(&host);
     EXPECT_EQ(dialog.windowTitle(), "Information");
-    EXPECT_EQ(dialog.TitleLabel->text(), "Orbil v1.14");
+    // The title line shows the major and minor part of the one version number.
+    EXPECT_EQ(dialog.TitleLabel->text(), QString("Orbil v%1.%2").arg(ORBIL_VERSION_MAJOR).arg(ORBIL_VERSION_MINOR));
+    EXPECT_TRUE(QString(ORBIL_VERSION).startsWith(QString("%1.%2.").arg(ORBIL_VERSION_MAJOR).arg(ORBIL_VERSION_MINOR)));
     EXPECT_TRUE(dialog.TitleLabel->font().bold());
     EXPECT_TRUE(dialog.TitleLabel->font().italic());
     EXPECT_EQ(dialog.TitleLabel->font().family(), "Arial");
@@ -278,8 +282,22 @@ TEST_F(ProgInfo, ListsTheModulesOnEveryShowing)
     qsizetype separators = QString::fromStdString(raw).count("\",\"");
     ASSERT_GT(dialog.ModuleList->count(), 1);
     EXPECT_EQ(dialog.ModuleList->count(), separators + 1);
-    EXPECT_EQ(dialog.ModuleList->item(0)->text(), "PARSER.DLL (v1.3)");
-    EXPECT_FALSE(dialog.ModuleList->findItems("TGT_Z80.SO (Family: Z80): ", Qt::MatchExactly).isEmpty());
+    // The modules are named by the files a user finds in the program directory.
+    EXPECT_EQ(dialog.ModuleList->item(0)->text(), "libParser.so (v1.3)");
+    const struct {
+        const char* file;
+        const char* family;
+    } backends[] = {{"TGT_Z80.so", "Z80"}, {"TGT_51.so", "8051"}, {"TGT_AVR.so", "Atmel AVR"}, {"TGT_48.so", "8048"}};
+    for (const auto& b : backends) {
+        ASSERT_TRUE(QFileInfo::exists(QString(ORBIL_BIN_DIR) + b.file)) << b.file;
+        EXPECT_FALSE(dialog.ModuleList->findItems(QString("%1 (Family: %2): ").arg(b.file, b.family), Qt::MatchExactly)
+                         .isEmpty())
+            << b.file;
+    }
+    for (int i = 0; i < dialog.ModuleList->count(); ++i) {
+        const QString item = dialog.ModuleList->item(i)->text();
+        EXPECT_FALSE(item.contains(".DLL") || item.contains(".SO ")) << item.toStdString();
+    }
     EXPECT_FALSE(dialog.ModuleList->findItems("   Z80 assembler DLL", Qt::MatchStartsWith).isEmpty());
 
     dialog.ModuleList->clear();
