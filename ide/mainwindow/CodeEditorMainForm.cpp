@@ -16,8 +16,10 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "ContextHelp.h"
 #include "CodeEditorForm.h"
 #include "ParserExports.h"
+#include "ProgramHelpForm.h"
 #include "SyntaxHelpForm.h"
 #include "EditorPaintBox.h"
 #include "EpromEmulator.h"
@@ -72,6 +74,9 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
         activateWindow();
     };
     applyHelpColours();
+    programHelp_ = std::make_unique<TProgramHelpForm>();
+    SetContextHelpProvider({[this](int context) { return programHelp_->HasPage(context); },
+                            [this](int context) { programHelp_->ShowContext(context); }});
     commands_ = std::make_unique<TCommandRegistry>(*this);
     createMenus();
     createToolBars();
@@ -98,6 +103,8 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
 
 TAsmCodeEditMainForm::~TAsmCodeEditMainForm()
 {
+    SetContextHelpProvider({});
+    programHelp_.reset();
     help_.reset();
     editor_.reset(); // before the actions it reports to
 }

@@ -69,4 +69,15 @@ inline constexpr const char* kMissingMembers =
 inline constexpr const char* kEndedBySignal = QT_TRANSLATE_NOOP("Orbil", "orbil: beendet durch Signal %1 (%2)");
 inline constexpr const char* kTextKept = QT_TRANSLATE_NOOP("Orbil", "orbil: geänderter Text gesichert in %1");
 inline constexpr const char* kTextNotKept = QT_TRANSLATE_NOOP("Orbil", "orbil: %1");
+// The keyboard reference page of the program help (KeyReference.h).
+inline constexpr const char* kKeysTitle = QT_TRANSLATE_NOOP("Orbil", "Tastaturübersicht");
+inline constexpr const char* kKeysIntro = QT_TRANSLATE_NOOP("Orbil", "Die Tasten der Befehle gelten im Hauptfenster und im Editorfenster, die Tasten des Editorfensters nur, während es den Fokus hat.");
+inline constexpr const char* kKeysCommands = QT_TRANSLATE_NOOP("Orbil", "Befehle");
+inline constexpr const char* kKeysEditor = QT_TRANSLATE_NOOP("Orbil", "Tasten des Editors");
+inline constexpr const char* kKeysKey = QT_TRANSLATE_NOOP("Orbil", "Taste");
+inline constexpr const char* kKeysCommand = QT_TRANSLATE_NOOP("Orbil", "Befehl");
+inline constexpr const char* kKeysMenu = QT_TRANSLATE_NOOP("Orbil", "Menü");
+inline constexpr const char* kKeysAction = QT_TRANSLATE_NOOP("Orbil", "Wirkung");
+inline constexpr const char* kKeysEditorMenu = QT_TRANSLATE_NOOP("Orbil", "Editorfenster (Kontextmenü)");
+inline constexpr const char* kKeysContents = QT_TRANSLATE_NOOP("Orbil", "Inhalt");
 } // namespace mwtext

@@ -1,0 +1,77 @@
+// The keyboard reference page.
+#include "KeyReference.h"
+
+#include <QKeySequence>
+#include <QStringList>
+
+#include "CommandRegistry.h"
+#include "EditorKeys.h"
+#include "MainWindowTexts.h"
+#include "UiText.h"
+
+namespace {
+
+QString menuCaption(TMenu menu)
+{
+    switch (menu) {
+    case TMenu::File: return uiText(mwtext::kMenuFile);
+    case TMenu::Edit: return uiText(mwtext::kMenuEdit);
+    case TMenu::Find: return uiText(mwtext::kMenuFind);
+    case TMenu::Project: return uiText(mwtext::kMenuProject);
+    case TMenu::Assembler: return uiText(mwtext::kMenuAssembler);
+    case TMenu::Options: return uiText(mwtext::kMenuOptions);
+    case TMenu::Help: return uiText(mwtext::kMenuHelp);
+    case TMenu::EditorShortcuts: return uiText(mwtext::kKeysEditorMenu);
+    case TMenu::None: break;
+    }
+    return {};
+}
+
+QString cell(const QString& text) { return "<td>" + text.toHtmlEscaped() + "</td>"; }
+QString keyCell(const QString& keys) { return "<td class=\"key\">" + keys + "</td>"; }
+QString head(const char* a, const char* b, const char* c = nullptr)
+{
+    QString row = "<tr><th>" + uiText(a).toHtmlEscaped() + "</th><th>" + uiText(b).toHtmlEscaped() + "</th>";
+    if (c)
+        row += "<th>" + uiText(c).toHtmlEscaped() + "</th>";
+    return row + "</tr>\n";
+}
+QString kbd(const char* portable) { return "<kbd>" + KeyText(portable).toHtmlEscaped() + "</kbd>"; }
+QString plain(const char* caption) { return uiText(caption).remove('&').remove("..."); }
+
+} // namespace
+
+QString KeyText(const char* portable)
+{
+    return QKeySequence::fromString(QString::fromLatin1(portable), QKeySequence::PortableText)
+        .toString(QKeySequence::PortableText);
+}
+
+QString KeyReferenceHtml(const QString& language)
+{
+    const QString title = uiText(mwtext::kKeysTitle).toHtmlEscaped();
+    QString html = "<!DOCTYPE html>\n<html lang=\"" + language + "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
+                   "</title>\n<link rel=\"stylesheet\" href=\"help.css\">\n</head>\n<body>\n";
+    html += "<p class=\"nav\"><a href=\"index.html\">" + uiText(mwtext::kKeysContents).toHtmlEscaped() + "</a></p>\n";
+    html += "<h1>" + title + "</h1>\n<p>" + uiText(mwtext::kKeysIntro).toHtmlEscaped() + "</p>\n";
+    html += "<h2 id=\"commands\">" + uiText(mwtext::kKeysCommands).toHtmlEscaped() + "</h2>\n<table>\n";
+    html += head(mwtext::kKeysKey, mwtext::kKeysCommand, mwtext::kKeysMenu);
+    for (const TCommandRow& row : TCommandRegistry::Rows()) {
+        if (!*row.shortcut)
+            continue;
+        html += "<tr>" + keyCell(kbd(row.shortcut)) + cell(plain(row.caption)) +
+                cell(menuCaption(row.menu).remove('&')) + "</tr>\n";
+    }
+    html += "</table>\n<h2 id=\"editor\">" + uiText(mwtext::kKeysEditor).toHtmlEscaped() + "</h2>\n<table>\n";
+    html += head(mwtext::kKeysKey, mwtext::kKeysAction);
+    for (const TEditorKeyRow& row : kEditorKeys) {
+        QStringList keys;
+        for (const char* key : row.keys)
+            if (key)
+                keys << kbd(key);
+        html += "<tr>" + keyCell(keys.join(row.join == TKeyJoin::Range ? QStringLiteral(" … ") : QStringLiteral(" / "))) +
+                cell(uiText(row.action)) + "</tr>\n";
+    }
+    html += "</table>\n</body>\n</html>\n";
+    return html;
+}
