@@ -38,10 +38,11 @@ QString plain(const char* caption) { return uiText(caption).remove('&'); }
 
 } // namespace
 
-QString helpFolder(const QString& language)
+QString helpFolder(const QString& language, const QString& programDir)
 {
     const QString code = language.compare(QLatin1String("EN"), Qt::CaseInsensitive) == 0 ? "en" : "de";
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/") + code);
+    const QString dir = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
+    return QDir(dir).filePath(QStringLiteral("help/") + code);
 }
 
 std::span<const THelpTopic> HelpTopics() { return kTopics; }
@@ -53,7 +54,8 @@ QString HelpTopicPage(int context)
     return row == std::end(kTopics) ? QString() : QString::fromLatin1(row->page);
 }
 
-TProgramHelpForm::TProgramHelpForm(const QString& language, QWidget* parent) : QWidget(parent, Qt::Window)
+TProgramHelpForm::TProgramHelpForm(const QString& language, QWidget* parent, const QString& programDir)
+    : QWidget(parent, Qt::Window), programDir_(programDir)
 {
     setObjectName("ProgramHelpForm");
     setWindowTitle(uiText(helptext::kProgramCaption));
@@ -90,7 +92,8 @@ TProgramHelpForm::TProgramHelpForm(const QString& language, QWidget* parent) : Q
     connect(ForwardButton, &QPushButton::clicked, Browser, &QTextBrowser::forward);
     connect(Browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { linkClicked(url); });
     connect(Browser, &QTextBrowser::historyChanged, this, [this] { updateButtons(); });
-    connect(Browser, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(uiText(helptext::kProgramCaption) + " - " + Browser->documentTitle()); });
+    connect(Browser, &QTextBrowser::sourceChanged, this,
+            [this] { setWindowTitle(uiText(helptext::kProgramCaption) + " - " + Browser->documentTitle()); });
     SetLanguage(language);
     updateButtons();
     resize(640, 560);
@@ -98,7 +101,7 @@ TProgramHelpForm::TProgramHelpForm(const QString& language, QWidget* parent) : Q
 
 void TProgramHelpForm::SetLanguage(const QString& language)
 {
-    const QString folder = helpFolder(language);
+    const QString folder = helpFolder(language, programDir_);
     if (folder == folder_)
         return;
     const QUrl shown = CurrentPage();
@@ -184,4 +187,10 @@ void TProgramHelpForm::updateButtons()
 {
     BackButton->setEnabled(Browser->isBackwardAvailable());
     ForwardButton->setEnabled(Browser->isForwardAvailable());
+}
+
+void InstallContextHelp(TProgramHelpForm& form)
+{
+    SetContextHelpProvider({[&form](int context) { return form.HasPage(context); },
+                            [&form](int context) { form.ShowContext(context); }});
 }

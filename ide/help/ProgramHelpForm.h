@@ -12,8 +12,8 @@ class QPushButton;
 class QTextBrowser;
 
 // The folder of the pages for a language of the user interface ("DE", "EN", any case); German for
-// any other. Below the program directory.
-QString helpFolder(const QString& language);
+// any other. Below the program directory (empty: the folder of the running program).
+QString helpFolder(const QString& language, const QString& programDir = QString());
 
 // Which page answers a help context number: the contents page for 0, the page (and anchor) of each
 // dialog's context. One row per context.
@@ -27,7 +27,8 @@ QString HelpTopicPage(int context);
 
 class TProgramHelpForm : public QWidget {
 public:
-    explicit TProgramHelpForm(const QString& language = QStringLiteral("DE"), QWidget* parent = nullptr);
+    explicit TProgramHelpForm(const QString& language = QStringLiteral("DE"), QWidget* parent = nullptr,
+                              const QString& programDir = QString());
 
     // The language of the pages from now on; a shown page is reloaded from the new folder.
     void SetLanguage(const QString& language);
@@ -54,4 +55,8 @@ private:
     void updateButtons();
 
     QString folder_;
+    QString programDir_;
 };
+
+// Makes the window the answer to the dialogs' Hilfe buttons and F1 (ContextHelp.h).
+void InstallContextHelp(TProgramHelpForm& form);

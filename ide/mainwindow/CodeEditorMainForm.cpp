@@ -74,9 +74,10 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
         activateWindow();
     };
     applyHelpColours();
-    programHelp_ = std::make_unique<TProgramHelpForm>();
-    SetContextHelpProvider({[this](int context) { return programHelp_->HasPage(context); },
-                            [this](int context) { programHelp_->ShowContext(context); }});
+    // The pages lie in the program directory (the language setting will choose the folder).
+    programHelp_ = std::make_unique<TProgramHelpForm>(
+        QStringLiteral("DE"), nullptr, app_ ? QString::fromStdString(app_->programDirectory()) : QString());
+    InstallContextHelp(*programHelp_);
     commands_ = std::make_unique<TCommandRegistry>(*this);
     createMenus();
     createToolBars();

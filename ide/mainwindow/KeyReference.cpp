@@ -3,6 +3,7 @@
 
 #include <QKeySequence>
 #include <QStringList>
+#include <utility>
 
 #include "CommandRegistry.h"
 #include "EditorKeys.h"
@@ -41,10 +42,41 @@ QString plain(const char* caption) { return uiText(caption).remove('&').remove("
 
 } // namespace
 
+// The keys whose names the page writes in the language of the page; arrows as arrows; any other
+// key as Qt names it.
 QString KeyText(const char* portable)
 {
-    return QKeySequence::fromString(QString::fromLatin1(portable), QKeySequence::PortableText)
-        .toString(QKeySequence::PortableText);
+    static const std::pair<Qt::Key, const char*> names[] = {
+        {Qt::Key_PageUp, mwtext::kKeyPageUp},   {Qt::Key_PageDown, mwtext::kKeyPageDown},
+        {Qt::Key_Home, mwtext::kKeyHome},       {Qt::Key_End, mwtext::kKeyEnd},
+        {Qt::Key_Insert, mwtext::kKeyInsert},   {Qt::Key_Delete, mwtext::kKeyDelete},
+        {Qt::Key_Backspace, mwtext::kKeyBackspace}, {Qt::Key_Return, mwtext::kKeyReturn},
+        {Qt::Key_Space, mwtext::kKeySpace},
+    };
+    static const std::pair<Qt::Key, const char*> arrows[] = {
+        {Qt::Key_Left, "\u2190"}, {Qt::Key_Up, "\u2191"}, {Qt::Key_Right, "\u2192"}, {Qt::Key_Down, "\u2193"}};
+    const QKeySequence sequence = QKeySequence::fromString(QString::fromLatin1(portable), QKeySequence::PortableText);
+    if (sequence.count() != 1)
+        return QString::fromLatin1(portable);
+    const QKeyCombination combination = sequence[0];
+    QStringList parts;
+    const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    if (modifiers & Qt::ControlModifier)
+        parts << uiText(mwtext::kKeyCtrl);
+    if (modifiers & Qt::ShiftModifier)
+        parts << uiText(mwtext::kKeyShift);
+    if (modifiers & Qt::AltModifier)
+        parts << uiText(mwtext::kKeyAlt);
+    const Qt::Key key = combination.key();
+    QString name = QKeySequence(key).toString(QKeySequence::PortableText);
+    for (const auto& [k, text] : names)
+        if (k == key)
+            name = uiText(text);
+    for (const auto& [k, text] : arrows)
+        if (k == key)
+            name = QString::fromUtf8(text);
+    parts << name;
+    return parts.join('+');
 }
 
 QString KeyReferenceHtml(const QString& language)

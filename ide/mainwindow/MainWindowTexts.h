@@ -80,4 +80,17 @@ inline constexpr const char* kKeysMenu = QT_TRANSLATE_NOOP("Orbil", "Menü");
 inline constexpr const char* kKeysAction = QT_TRANSLATE_NOOP("Orbil", "Wirkung");
 inline constexpr const char* kKeysEditorMenu = QT_TRANSLATE_NOOP("Orbil", "Editorfenster (Kontextmenü)");
 inline constexpr const char* kKeysContents = QT_TRANSLATE_NOOP("Orbil", "Inhalt");
+// Names of keys on the keyboard reference page.
+inline constexpr const char* kKeyCtrl = QT_TRANSLATE_NOOP("Orbil", "Strg");
+inline constexpr const char* kKeyShift = QT_TRANSLATE_NOOP("Orbil", "Umschalt");
+inline constexpr const char* kKeyAlt = QT_TRANSLATE_NOOP("Orbil", "Alt");
+inline constexpr const char* kKeyPageUp = QT_TRANSLATE_NOOP("Orbil", "Bild↑");
+inline constexpr const char* kKeyPageDown = QT_TRANSLATE_NOOP("Orbil", "Bild↓");
+inline constexpr const char* kKeyHome = QT_TRANSLATE_NOOP("Orbil", "Pos1");
+inline constexpr const char* kKeyEnd = QT_TRANSLATE_NOOP("Orbil", "Ende");
+inline constexpr const char* kKeyInsert = QT_TRANSLATE_NOOP("Orbil", "Einfg");
+inline constexpr const char* kKeyDelete = QT_TRANSLATE_NOOP("Orbil", "Entf");
+inline constexpr const char* kKeyBackspace = QT_TRANSLATE_NOOP("Orbil", "Rücktaste");
+inline constexpr const char* kKeyReturn = QT_TRANSLATE_NOOP("Orbil", "Eingabe");
+inline constexpr const char* kKeySpace = QT_TRANSLATE_NOOP("Orbil", "Leertaste");
 } // namespace mwtext
