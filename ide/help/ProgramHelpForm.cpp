@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -87,6 +88,9 @@ TProgramHelpForm::TProgramHelpForm(const QString& language, QWidget* parent, con
     layout->addLayout(buttons);
     layout->addWidget(Browser, 1);
 
+    // Escape closes the window; Alt+Left and Alt+Right are the browser's own Back and Forward keys.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(ContentsButton, &QPushButton::clicked, this, [this] { ShowPage(HelpTopicPage(helpcontext::kContents)); });
     connect(BackButton, &QPushButton::clicked, Browser, &QTextBrowser::backward);
     connect(ForwardButton, &QPushButton::clicked, Browser, &QTextBrowser::forward);
@@ -171,6 +175,7 @@ void TProgramHelpForm::bringForward()
     show();
     raise();
     activateWindow();
+    Browser->setFocus(); // the keys read the page: arrows scroll, Tab goes from link to link
 }
 
 void TProgramHelpForm::linkClicked(const QUrl& url)
