@@ -59,6 +59,7 @@ TProgramHelpForm::TProgramHelpForm(const QString& language, QWidget* parent, con
     : QWidget(parent, Qt::Window), programDir_(programDir)
 {
     setObjectName("ProgramHelpForm");
+    openExternal = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     setWindowTitle(uiText(helptext::kProgramCaption));
     setAccessibleName(uiText(helptext::kProgramCaption));
     const auto button = [this](const char* caption, const char* hint, const char* name) {
@@ -182,7 +183,7 @@ void TProgramHelpForm::linkClicked(const QUrl& url)
 {
     const QUrl target = Browser->source().resolved(url);
     if (!target.isLocalFile()) {
-        QDesktopServices::openUrl(target);
+        openExternal(target);
         return;
     }
     open(target);

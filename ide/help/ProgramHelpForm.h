@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <span>
 
 class QPushButton;
@@ -42,6 +43,9 @@ public:
     void ShowPage(const QString& page);
     // The page shown (a file URL with its anchor).
     QUrl CurrentPage() const;
+
+    // Opens a link that leads out of the pages (http, mailto); the desktop's browser by default.
+    std::function<void(const QUrl&)> openExternal;
 
     QPushButton* BackButton = nullptr;
     QPushButton* ForwardButton = nullptr;

@@ -148,6 +148,13 @@ TEST_F(ProgramHelp, WindowFollowsLinksBackForwardAndContents)
     QTest::mouseClick(help->ContentsButton, Qt::LeftButton);
     EXPECT_EQ(help->CurrentPage().fileName(), "index.html");
 
+    // A link out of the pages goes to the desktop's browser; the window stays where it is.
+    QList<QUrl> opened;
+    help->openExternal = [&opened](const QUrl& url) { opened << url; };
+    emit help->Browser->anchorClicked(QUrl("https://example.org/orbil"));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://example.org/orbil")});
+    EXPECT_EQ(help->CurrentPage().fileName(), "index.html");
+
     help->SetLanguage("EN");
     EXPECT_EQ(help->CurrentPage().toLocalFile(), QDir(helpFolder("EN", kProgramDir)).filePath("index.html"));
     EXPECT_TRUE(help->Browser->toPlainText().contains("First steps"));
