@@ -1106,4 +1106,6 @@ TEST_F(MainForm, EditorUndUmgebungOpensTheProgramHelpAtItsContents)
     EXPECT_TRUE(help->Browser->toPlainText().contains("Erste Schritte"));
     form->Action("ActionHelpContents")->trigger(); // one window, reused
     EXPECT_EQ(QApplication::topLevelWidgets().count(help), 1);
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(help->isVisible()); // it ends with the program
 }
