@@ -12,11 +12,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <algorithm>
 #include <memory>
 
 #include "ContextHelp.h"
 #include "EpromEmuConfigDlg.h"
+#include "GlobalOptionsUnit.h"
 #include "OptionsDialog.h"
+#include "PrintCodeDialog.h"
+#include "PrintLayout.h"
 #include "ProgramHelpForm.h"
 #include "ProjektForm.h"
 #include "ReplaceDialogForm.h"
@@ -51,7 +55,20 @@ struct TDialogCase {
     int context;
 };
 
+std::unique_ptr<QDialog> printDialog()
+{
+    static TLocalOptions settings;
+    static const TPageMetrics metrics;
+    static const TPrintSource sample = [] {
+        TPrintSource s;
+        s.Lines.assign(250, "        NOP");
+        return s;
+    }();
+    return std::make_unique<TPrintCodeDialog>(settings, metrics, "lp", sample, 250, 0, 0);
+}
+
 const TDialogCase kDialogs[] = {
+    {"print", printDialog, helpcontext::kPrint},
     {"search", [] { return std::make_unique<TSearchDialog>(); }, helpcontext::kSearch},
     {"replace", [] { return std::make_unique<TReplaceDialog>(); }, helpcontext::kReplace},
     {"project", [] { return std::make_unique<TProjektForm>(); }, helpcontext::kProject},
@@ -194,6 +211,9 @@ TEST_F(ProgramHelp, EveryDialogReportsAContextWithAPageAndItsHelpButtonIsEnabled
         auto* button = dialog->findChild<QPushButton*>("HelpButton");
         if (!button)
             button = dialog->findChild<QPushButton*>(c.context == helpcontext::kSearch ? "BitBtn3" : "BitBtn4");
+        // Every context a dialog reports is one of the list the pages are checked against.
+        EXPECT_NE(std::find(std::begin(helpcontext::kDialogContexts), std::end(helpcontext::kDialogContexts), c.context),
+                  std::end(helpcontext::kDialogContexts)) << c.name;
         ASSERT_NE(button, nullptr) << c.name;
         dialog->show();
         EXPECT_TRUE(button->isEnabled()) << c.name;
