@@ -151,11 +151,6 @@ void TProgramHelpForm::open(const QUrl& url)
         setWindowTitle(uiText(helptext::kProgramCaption));
         return;
     }
-    if (url.adjusted(QUrl::RemoveFragment) == Browser->source().adjusted(QUrl::RemoveFragment) && url != Browser->source() &&
-        !url.fragment().isEmpty()) {
-        Browser->setSource(url); // same file: only the anchor moves
-        return;
-    }
     Browser->setSource(url);
 }
 
@@ -164,14 +159,11 @@ void TProgramHelpForm::open(const QUrl& url)
 void TProgramHelpForm::bringForward()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != this && modal->windowHandle()) {
-        const bool wasVisible = isVisible();
-        if (wasVisible)
-            hide();
-        winId();
-        windowHandle()->setTransientParent(modal->windowHandle());
-    } else if (windowHandle() && !modal) {
-        windowHandle()->setTransientParent(nullptr);
+    QWindow* owner = modal && modal != this ? modal->windowHandle() : nullptr;
+    winId(); // the window handle exists from here on
+    if (windowHandle()->transientParent() != owner) {
+        hide(); // shown again below: the blocked state is taken anew when a window is shown
+        windowHandle()->setTransientParent(owner);
     }
     show();
     raise();
@@ -181,7 +173,8 @@ void TProgramHelpForm::bringForward()
 
 void TProgramHelpForm::linkClicked(const QUrl& url)
 {
-    const QUrl target = Browser->source().resolved(url);
+    const QUrl base = Browser->source().isEmpty() ? QUrl::fromLocalFile(folder_ + '/') : Browser->source();
+    const QUrl target = base.resolved(url);
     if (!target.isLocalFile()) {
         openExternal(target);
         return;
