@@ -20,6 +20,7 @@ TDialogButtons OkCancelButtons(QDialog* dialog, bool withHelp)
     if (withHelp) {
         help = box->addButton(uiText(basetext::kHelp), QDialogButtonBox::HelpRole);
         help->setObjectName("HelpButton");
+        help->setAccessibleName(uiText(basetext::kHelp).remove('&'));
         help->setEnabled(false);
     }
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

@@ -1,5 +1,5 @@
 // The button row of the program's dialogs: OK (the default), Abbrechen and, where the dialog has
-// one, a Hilfe button that stays disabled until there is a help file.
+// one, a Hilfe button (disabled; AttachContextHelp in ContextHelp.h enables it for a page).
 #pragma once
 
 class QDialog;

@@ -73,4 +73,30 @@ inline constexpr const char* kCompletionHint =
     QT_TRANSLATE_NOOP("Orbil", "Wählen Sie ein Symbol/Label aus oder drücken Sie ESC");
 inline constexpr const char* kCompletionWindow = QT_TRANSLATE_NOOP("Orbil", "Symbolauswahl");
 inline constexpr const char* kCompletionList = QT_TRANSLATE_NOOP("Orbil", "Passende Symbole");
+// The keys the text area handles itself, for the keyboard reference (EditorKeys.h).
+inline constexpr const char* kKeyCharacter = QT_TRANSLATE_NOOP("Orbil", "Zeichen nach links / rechts");
+inline constexpr const char* kKeyWord = QT_TRANSLATE_NOOP("Orbil", "Wort nach links / rechts");
+inline constexpr const char* kKeyLine = QT_TRANSLATE_NOOP("Orbil", "Zeile nach oben / unten");
+inline constexpr const char* kKeyScroll = QT_TRANSLATE_NOOP("Orbil", "Text um eine Zeile rollen, der Cursor bleibt im Fenster");
+inline constexpr const char* kKeyPage = QT_TRANSLATE_NOOP("Orbil", "Seite nach oben / unten");
+inline constexpr const char* kKeyWindowEdge = QT_TRANSLATE_NOOP("Orbil", "Erste / letzte Zeile im Fenster");
+inline constexpr const char* kKeyLineEdge = QT_TRANSLATE_NOOP("Orbil", "Zeilenanfang / Zeilenende");
+inline constexpr const char* kKeyTextEdge = QT_TRANSLATE_NOOP("Orbil", "Textanfang / Textende");
+inline constexpr const char* kKeySelect = QT_TRANSLATE_NOOP("Orbil", "Mit Umschalt und jeder Bewegungstaste: markieren");
+inline constexpr const char* kKeyTab = QT_TRANSLATE_NOOP("Orbil", "Zum nächsten / vorigen Tabulator; im Einfügemodus rückt Tab den Text dahinter ein");
+inline constexpr const char* kKeyNextFile = QT_TRANSLATE_NOOP("Orbil", "Nächste / vorige Datei (Registerkarte)");
+inline constexpr const char* kKeyInsertMode = QT_TRANSLATE_NOOP("Orbil", "Einfügen / Überschreiben umschalten");
+inline constexpr const char* kKeyDeleteRight = QT_TRANSLATE_NOOP("Orbil", "Zeichen rechts vom Cursor löschen (oder die Markierung)");
+inline constexpr const char* kKeyDeleteLeft = QT_TRANSLATE_NOOP("Orbil", "Zeichen links vom Cursor löschen (oder die Markierung)");
+inline constexpr const char* kKeyDeleteWord = QT_TRANSLATE_NOOP("Orbil", "Wort links vom Cursor löschen");
+inline constexpr const char* kKeyDeleteLine = QT_TRANSLATE_NOOP("Orbil", "Zeile löschen");
+inline constexpr const char* kKeyNewLine = QT_TRANSLATE_NOOP("Orbil", "Neue Zeile, eingerückt wie die vorige");
+inline constexpr const char* kKeyCopy = QT_TRANSLATE_NOOP("Orbil", "Markierung kopieren");
+inline constexpr const char* kKeyPaste = QT_TRANSLATE_NOOP("Orbil", "Einfügen aus der Zwischenablage");
+inline constexpr const char* kKeyCut = QT_TRANSLATE_NOOP("Orbil", "Markierung ausschneiden");
+inline constexpr const char* kKeyDeleteSelection = QT_TRANSLATE_NOOP("Orbil", "Markierung löschen");
+inline constexpr const char* kKeyComplete = QT_TRANSLATE_NOOP("Orbil", "Symbol vervollständigen");
+inline constexpr const char* kKeyGoBookmark = QT_TRANSLATE_NOOP("Orbil", "Zu Lesezeichen 0 … 9 springen");
+inline constexpr const char* kKeySetBookmark = QT_TRANSLATE_NOOP("Orbil", "Lesezeichen 0 … 9 setzen oder entfernen");
+inline constexpr const char* kKeyNumberFormat = QT_TRANSLATE_NOOP("Orbil", "Zahl am Cursor binär / oktal / dezimal / hexadezimal schreiben");
 } // namespace edtext

@@ -1,5 +1,6 @@
-// Every text the syntax help window shows of its own: caption, buttons, hints, menu, the page for a
-// topic that does not exist, and the accessible names of its controls.
+// Every text the two help windows show of their own: the syntax help window's caption, buttons,
+// hints, menu, the page for a topic that does not exist and the accessible names of its controls;
+// the program help window's caption, buttons, message and names.
 #pragma once
 
 #include <QtGlobal>
@@ -23,4 +24,15 @@ inline constexpr const char* kButtonPanel = QT_TRANSLATE_NOOP("Orbil", "Schaltfl
 inline constexpr const char* kScrollBox = QT_TRANSLATE_NOOP("Orbil", "Hilfetext, Bildlauf");
 inline constexpr const char* kTextArea = QT_TRANSLATE_NOOP("Orbil", "Hilfetext");
 inline constexpr const char* kPopupMenu = QT_TRANSLATE_NOOP("Orbil", "Kontextmenü");
+
+// The program help window ("Editor und Umgebung").
+inline constexpr const char* kProgramCaption = QT_TRANSLATE_NOOP("Orbil", "Orbil-Hilfe");
+inline constexpr const char* kForward = QT_TRANSLATE_NOOP("Orbil", "&Vorwärts");
+inline constexpr const char* kProgramBackHint = QT_TRANSLATE_NOOP("Orbil", "Zurück zur vorigen Seite (Alt+Links)");
+inline constexpr const char* kForwardHint = QT_TRANSLATE_NOOP("Orbil", "Vorwärts zur nächsten Seite (Alt+Rechts)");
+inline constexpr const char* kProgramContentsHint = QT_TRANSLATE_NOOP("Orbil", "Inhaltsverzeichnis der Hilfe");
+inline constexpr const char* kHelpPage = QT_TRANSLATE_NOOP("Orbil", "Hilfeseite");
+// Shown instead of a page whose file is missing; %1 the file.
+inline constexpr const char* kPageMissing =
+    QT_TRANSLATE_NOOP("Orbil", "Die Hilfeseite «%1» wurde nicht gefunden. Bitte prüfen Sie die Installation.");
 } // namespace helptext

@@ -16,8 +16,10 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "ContextHelp.h"
 #include "CodeEditorForm.h"
 #include "ParserExports.h"
+#include "ProgramHelpForm.h"
 #include "SyntaxHelpForm.h"
 #include "EditorPaintBox.h"
 #include "EpromEmulator.h"
@@ -73,6 +75,10 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
         activateWindow();
     };
     applyHelpColours();
+    // The pages lie in the program directory (the language setting will choose the folder).
+    programHelp_ = std::make_unique<TProgramHelpForm>(
+        QStringLiteral("DE"), nullptr, app_ ? QString::fromStdString(app_->programDirectory()) : QString());
+    InstallContextHelp(*programHelp_);
     commands_ = std::make_unique<TCommandRegistry>(*this);
     createMenus();
     createToolBars();
@@ -99,6 +105,8 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
 
 TAsmCodeEditMainForm::~TAsmCodeEditMainForm()
 {
+    SetContextHelpProvider({});
+    programHelp_.reset();
     help_.reset();
     editor_.reset(); // before the actions it reports to
 }

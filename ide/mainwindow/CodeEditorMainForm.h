@@ -26,6 +26,7 @@ class TOptionsDialog;
 class TProjektForm;
 class TSearchPathDialog;
 class TSyntaxHelpForm;
+class TProgramHelpForm;
 class TGlobalOptions;
 class THostApplication;
 
@@ -84,6 +85,8 @@ public:
     void ArrangeEditorWindow();
     void ArrangeEditorWindow(bool withHelp);
     TSyntaxHelpForm* HelpWindow() const { return help_.get(); }
+    // The program help ("Editor und Umgebung"), which the dialogs' Hilfe buttons and F1 open too.
+    TProgramHelpForm* ProgramHelpWindow() const { return programHelp_.get(); }
     void UpdateActionStates();
     void LayoutToolBars();
     void UpdateCaption();
@@ -194,6 +197,7 @@ private:
     void ActionOptionsEnvironmentExecute();
     TOptionsDialog& optionsDialog();
     void ActionHelpInfoExecute();
+    void ActionHelpContentsExecute();
     void ActionHelpReferenceExecute();
     void ActionHelpProcessorRefExecute();
     void ActionHelpKeywordExecute();
@@ -211,6 +215,7 @@ private:
     int endSignal_ = 0;
     std::unique_ptr<TCodeEditForm> editor_;
     std::unique_ptr<TSyntaxHelpForm> help_;
+    std::unique_ptr<TProgramHelpForm> programHelp_;
     std::unique_ptr<TProject> project_;
     std::unique_ptr<TCommandRegistry> commands_;
     QToolBar* toolBars_[kToolBarCount] = {};

@@ -182,7 +182,7 @@ const TCommandRow TCommandRegistry::kRows[] = {
 
     {C::HelpContents, "ActionHelpContents", QT_TRANSLATE_NOOP("Orbil", "&Editor und Umgebung"),
      QT_TRANSLATE_NOOP("Orbil", "Hilfe über Editor und Umgebung"), "", M::Help, at(1), B::Help, at(1), "helpcontents",
-     kFree, E::NotYetAvailable, nullptr, nullptr},
+     kFree, E::Always, nullptr, [](F& f) { f.ActionHelpContentsExecute(); }},
     {C::HelpReference, "ActionHelpReference", QT_TRANSLATE_NOOP("Orbil", "&Allgemeine Referenz"),
      QT_TRANSLATE_NOOP("Orbil", "Allgemeine Referenz"), "", M::Help, at(2), B::Help, at(2), "helpreference", kFree,
      E::EditorShown, nullptr, [](F& f) { f.ActionHelpReferenceExecute(); }},
@@ -296,7 +296,8 @@ bool TCommandRegistry::Trigger(TCommand id)
         return true; // nothing to do yet
     row.handler(form_);
     // After a command of the bar the editor comes forward again: the text is where the user works.
-    if (row.menu != TMenu::EditorShortcuts && form_.editor_->isVisible())
+    // The program help is the exception: it opens to be read.
+    if (row.menu != TMenu::EditorShortcuts && id != TCommand::HelpContents && form_.editor_->isVisible())
         form_.bringEditorForward();
     return true;
 }

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "CodeEditorForm.h"
+#include "ContextHelp.h"
 #include "CodeEditorMainForm.h"
 #include "EditFontList.h"
 #include "GlobalOptionsUnit.h"
 #include "HiliteClasses.h"
+#include "ProgramHelpForm.h"
 #include "SyntaxHelpForm.h"
 
 namespace {
@@ -105,6 +107,9 @@ void TAsmCodeEditMainForm::helpTopic(const QString& name)
     showHelpWindow();
     help_->ShowTopic(name);
 }
+
+// Editor und Umgebung: the program help at its contents.
+void TAsmCodeEditMainForm::ActionHelpContentsExecute() { programHelp_->ShowContext(helpcontext::kContents); }
 
 void TAsmCodeEditMainForm::ActionHelpReferenceExecute() { helpTopic("CONTENTS"); }
 void TAsmCodeEditMainForm::ActionHelpProcessorRefExecute() { helpTopic("ASM_CONTENTS"); }

@@ -26,6 +26,7 @@
 #include "SearchPathDialogForm.h"
 #include "ProjectTexts.h"
 #include "MainWindowTexts.h"
+#include "ProgramHelpForm.h"
 #include "SyntaxHelpForm.h"
 #include "WaitCursor.h"
 
@@ -497,6 +498,7 @@ void TAsmCodeEditMainForm::closeEvent(QCloseEvent* event)
     if (help_->isVisible())
         settings_.HelpWidth = help_->frameGeometry().width();
     help_->hide();
+    programHelp_->hide();
     editor_->hide();
     event->accept();
 }

@@ -72,4 +72,28 @@ inline constexpr const char* kTextKept = QT_TRANSLATE_NOOP("Orbil", "orbil: geä
 inline constexpr const char* kNoTranslation =
     QT_TRANSLATE_NOOP("Orbil", "orbil: keine englischen Texte in %1; die Fenster bleiben deutsch");
 inline constexpr const char* kTextNotKept = QT_TRANSLATE_NOOP("Orbil", "orbil: %1");
+// The keyboard reference page of the program help (KeyReference.h).
+inline constexpr const char* kKeysTitle = QT_TRANSLATE_NOOP("Orbil", "Tastaturübersicht");
+inline constexpr const char* kKeysIntro = QT_TRANSLATE_NOOP("Orbil", "Die Tasten der Befehle gelten im Hauptfenster und im Editorfenster, die Tasten des Editorfensters nur, während es den Fokus hat.");
+inline constexpr const char* kKeysCommands = QT_TRANSLATE_NOOP("Orbil", "Befehle");
+inline constexpr const char* kKeysEditor = QT_TRANSLATE_NOOP("Orbil", "Tasten des Editors");
+inline constexpr const char* kKeysKey = QT_TRANSLATE_NOOP("Orbil", "Taste");
+inline constexpr const char* kKeysCommand = QT_TRANSLATE_NOOP("Orbil", "Befehl");
+inline constexpr const char* kKeysMenu = QT_TRANSLATE_NOOP("Orbil", "Menü");
+inline constexpr const char* kKeysAction = QT_TRANSLATE_NOOP("Orbil", "Wirkung");
+inline constexpr const char* kKeysEditorMenu = QT_TRANSLATE_NOOP("Orbil", "Editorfenster (Kontextmenü)");
+inline constexpr const char* kKeysContents = QT_TRANSLATE_NOOP("Orbil", "Inhalt");
+// Names of keys on the keyboard reference page.
+inline constexpr const char* kKeyCtrl = QT_TRANSLATE_NOOP("Orbil", "Strg");
+inline constexpr const char* kKeyShift = QT_TRANSLATE_NOOP("Orbil", "Umschalt");
+inline constexpr const char* kKeyAlt = QT_TRANSLATE_NOOP("Orbil", "Alt");
+inline constexpr const char* kKeyPageUp = QT_TRANSLATE_NOOP("Orbil", "Bild↑");
+inline constexpr const char* kKeyPageDown = QT_TRANSLATE_NOOP("Orbil", "Bild↓");
+inline constexpr const char* kKeyHome = QT_TRANSLATE_NOOP("Orbil", "Pos1");
+inline constexpr const char* kKeyEnd = QT_TRANSLATE_NOOP("Orbil", "Ende");
+inline constexpr const char* kKeyInsert = QT_TRANSLATE_NOOP("Orbil", "Einfg");
+inline constexpr const char* kKeyDelete = QT_TRANSLATE_NOOP("Orbil", "Entf");
+inline constexpr const char* kKeyBackspace = QT_TRANSLATE_NOOP("Orbil", "Rücktaste");
+inline constexpr const char* kKeyReturn = QT_TRANSLATE_NOOP("Orbil", "Eingabe");
+inline constexpr const char* kKeySpace = QT_TRANSLATE_NOOP("Orbil", "Leertaste");
 } // namespace mwtext

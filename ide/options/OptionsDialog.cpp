@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ContextHelp.h"
 #include "DialogButtons.h"
 #include "EditFontList.h"
 #include "HiliteClasses.h"
@@ -108,6 +109,8 @@ TOptionsDialog::TOptionsDialog(QWidget* parent) : QDialog(parent)
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     HelpButton = buttons.help;
+    AttachContextHelp(this, HelpButton, [this] { return HelpContext(); });
+    connect(Pages, &QTabWidget::currentChanged, this, [this] { UpdateContextHelp(this); });
     connect(buttons.box, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

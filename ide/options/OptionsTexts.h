@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include "ContextHelp.h"
+
 namespace optiontext {
 inline constexpr const char* kCaption = QT_TRANSLATE_NOOP("Orbil", "Optionen");
 
@@ -83,5 +85,6 @@ inline constexpr const char* kUpdateIdle = QT_TRANSLATE_NOOP("Orbil", "&nach");
 inline constexpr const char* kHelpFontSize = QT_TRANSLATE_NOOP("Orbil", "Schrift&größe");
 
 // Help contexts of the four pages, in page order.
-inline constexpr int kHelpContexts[4] = {6, 5, 7, 8};
+inline constexpr int kHelpContexts[4] = {helpcontext::kOptionsEditor, helpcontext::kOptionsFiles,
+                                         helpcontext::kOptionsColours, helpcontext::kOptionsSyntaxHelp};
 } // namespace optiontext

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ContextHelp.h"
 #include "DialogButtons.h"
 #include "EditFontList.h"
 #include "MessageHelpers.h"
@@ -213,8 +214,7 @@ TPrintCodeDialog::TPrintCodeDialog(TLocalOptions& settings, const TPageMetrics& 
     buttons.cancel->setAccessibleName(buttons.cancel->text().remove('&'));
     buttons.cancel->setToolTip(uiText(prttext::kCancelHint));
     buttons.cancel->setStatusTip(uiText(prttext::kCancelHint));
-    if (buttons.help)
-        buttons.help->setAccessibleName(buttons.help->text().remove('&'));
+    AttachContextHelp(this, buttons.help, helpcontext::kPrint);
     connect(buttons.box, &QDialogButtonBox::accepted, this, [this] { accepted(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Pages);

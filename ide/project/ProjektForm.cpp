@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <climits>
 
+#include "ContextHelp.h"
 #include "DialogButtons.h"
 #include "MessageHelpers.h"
 #include "UiText.h"
@@ -134,6 +135,7 @@ TProjektForm::TProjektForm(QWidget* parent) : QDialog(parent)
 
     const TDialogButtons buttons = OkCancelButtons(this, true);
     connect(buttons.box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    AttachContextHelp(this, buttons.help, helpcontext::kProject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sources, 1);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ContextHelp.h"
 #include "DialogButtons.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
@@ -79,6 +80,7 @@ TEpromEmuConfigDlg::TEpromEmuConfigDlg(QWidget* parent) : QDialog(parent)
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     HelpButton = buttons.help;
+    AttachContextHelp(this, HelpButton, helpcontext::kEpromEmulator);
     connect(buttons.box, &QDialogButtonBox::accepted, this, [this] { OkClick(); });
     connect(FamilyCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!filling_)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ContextHelp.h"
 #include "DialogButtons.h"
 #include "UiText.h"
 #include "SearchTexts.h"
@@ -48,6 +49,7 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : TSearchOptionsDialog(srchtext:
     BitBtn4 = buttons.help;
     BitBtn4->setObjectName("BitBtn4");
     BitBtn4->setAccessibleName(BitBtn4->text().remove('&'));
+    AttachContextHelp(this, BitBtn4, helpcontext::kReplace);
     connect(buttons.box, &QDialogButtonBox::accepted, this, [this] { Confirm(QDialog::Accepted); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Confirm(kReplaceAll); });
     Layout->addWidget(buttons.box);

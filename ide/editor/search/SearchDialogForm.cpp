@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ContextHelp.h"
 #include "DialogButtons.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
@@ -189,6 +190,7 @@ TSearchDialog::TSearchDialog(QWidget* parent) : TSearchOptionsDialog(srchtext::k
     BitBtn3 = buttons.help;
     BitBtn3->setObjectName("BitBtn3");
     BitBtn3->setAccessibleName(BitBtn3->text().remove('&'));
+    AttachContextHelp(this, BitBtn3, helpcontext::kSearch);
     connect(buttons.box, &QDialogButtonBox::accepted, this, [this] { Confirm(QDialog::Accepted); });
     Layout->addWidget(buttons.box);
 }

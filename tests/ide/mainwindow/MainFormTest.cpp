@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "CodeEditorMainForm.h"
 #include "CodePrinter.h"
 #include "CommandRegistry.h"
+#include "ProgramHelpForm.h"
 #include "DialogTestSupport.h"
 #include "EditorPaintBox.h"
 #include "GlobalOptionsUnit.h"
@@ -386,8 +388,7 @@ TEST_F(MainForm, DroppedFilesAreRefusedAndHandOversWaitDuringARun)
 TEST_F(MainForm, CommandsOfLaterVersionsAreDisabledNeverSilent)
 {
     form->OpenPath(file("a.asm"));
-    for (const char* name : {"ActionHelpContents"})
-        EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+    EXPECT_TRUE(form->Action("ActionHelpContents")->isEnabled()); // the program help is there now
     EXPECT_TRUE(form->Action("ActionFilePrint")->isEnabled()); // printing needs a current file
     // Assembling and the syntax help work now; Starten waits for an emulator, Information for a first run.
     for (const char* name : {"ActionHelpReference", "ActionHelpProcessorRef", "ActionHelpKeyword", "ActionHelpSyntax"})
@@ -1098,4 +1099,22 @@ TEST_F(MainForm, AnEndBySignalKeepsEveryModifiedTextAndAsksNothing)
     EXPECT_EQ(readFile(dir.file("NONAME1.ASM.AUTOSAVED")), "new\r\n");
     EXPECT_FALSE(fileExists(dir.file("same.asm.AUTOSAVED")));
     EXPECT_EQ(readFile(dir.file("a.asm")), "a\r\n"); // the file itself is not written
+}
+
+TEST_F(MainForm, EditorUndUmgebungOpensTheProgramHelpAtItsContents)
+{
+    form->OpenPath(file("a.asm"));
+    ASSERT_TRUE(form->Action("ActionHelpContents")->isEnabled());
+    form->Action("ActionHelpContents")->trigger();
+    TProgramHelpForm* help = form->ProgramHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    // The pages of the program directory the host names.
+    EXPECT_EQ(help->Folder(), QString(ORBIL_BIN_DIR) + "help/de");
+    EXPECT_EQ(help->CurrentPage().fileName(), "index.html");
+    EXPECT_TRUE(help->Browser->toPlainText().contains("Erste Schritte"));
+    form->Action("ActionHelpContents")->trigger(); // one window, reused
+    EXPECT_EQ(QApplication::topLevelWidgets().count(help), 1);
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(help->isVisible()); // it ends with the program
 }
