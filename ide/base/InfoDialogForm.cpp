@@ -19,7 +19,7 @@ QLabel* iconLabel(QWidget* parent, const char* resource, const char* name)
     auto* label = new QLabel(parent);
     label->setPixmap(QIcon(resource).pixmap(kIconSize, kIconSize));
     label->setGeometry(16, 28, kIconSize, kIconSize);
-    label->setAccessibleName(QString::fromUtf8(name));
+    label->setAccessibleName(uiText(name));
     return label;
 }
 

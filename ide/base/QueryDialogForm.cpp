@@ -34,7 +34,7 @@ TQueryDialog::TQueryDialog(QWidget* parent) : QDialog(parent)
     QuestionImg->setGeometry(16, 36, 32, 32);
     QuestionImg->setAccessibleName(uiText(basetext::kQuestionIcon));
     auto button = [this](const char* name, const char* text, int result) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        auto* b = new QPushButton(uiText(text), this);
         b->setObjectName(name);
         b->resize(kButtonWidth, kButtonHeight);
         b->setAutoDefault(true); // Return presses the button that has the focus
