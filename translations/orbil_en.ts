@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Der Suchtext «%1» wurde %2 mal ersetzt und %3 mal nicht ersetzt.</source>
-        <translation>The search text “%1” was replaced %2 time(s) and not replaced %3 time(s).</translation>
+        <translation>Occurrences of “%1”: %2 replaced, %3 not replaced.</translation>
     </message>
     <message>
         <source>Dieses Vorkommen ersetzen?</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Hilfetext, Bildlauf</source>
-        <translation>Help text, scrolling</translation>
+        <translation>Help text, scroll area</translation>
     </message>
     <message>
         <source>Hilfetext</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Neue Assembler-Datei</source>
-        <translation>New assembler file</translation>
+        <translation>New Assembler File</translation>
     </message>
     <message>
         <source>Neue &amp;Textdatei</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Neue Textdatei</source>
-        <translation>New text file</translation>
+        <translation>New Text File</translation>
     </message>
     <message>
         <source>Neues P&amp;rojekt</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Alles speichern</source>
-        <translation>Save all</translation>
+        <translation>Save All</translation>
     </message>
     <message>
         <source>S&amp;chließen</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Weitersuchen</source>
-        <translation>Find next</translation>
+        <translation>Find Next</translation>
     </message>
     <message>
         <source>Nächster &amp;Fehler</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>Nächsten Fehler suchen</source>
-        <translation>Go to the next error</translation>
+        <translation>Find Next Error</translation>
     </message>
     <message>
         <source>&amp;Adresse suchen...</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Syntaxprüfung</source>
-        <translation>Syntax check</translation>
+        <translation>Syntax Check</translation>
     </message>
     <message>
         <source>&amp;Information</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>Aktuelle Datei zum Projekt hinzufügen</source>
-        <translation>Add the current file to the project</translation>
+        <translation>Add Current File to Project</translation>
     </message>
     <message>
         <source>&amp;Assembler-Optionen...</source>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Hilfe über Editor und Umgebung</source>
-        <translation>Help on the editor and environment</translation>
+        <translation>Help on Editor and Environment</translation>
     </message>
     <message>
         <source>&amp;Allgemeine Referenz</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Allgemeine Referenz</source>
-        <translation>General reference</translation>
+        <translation>General Reference</translation>
     </message>
     <message>
         <source>&amp;Prozessorreferenz</source>
@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>Schlüsselwort-Hilfe</source>
-        <translation>Keyword help</translation>
+        <translation>Keyword Help</translation>
     </message>
     <message>
         <source>S&amp;yntaxhilfe</source>
@@ -821,11 +821,11 @@
     </message>
     <message>
         <source>Die Datei «%1» existiert nicht mehr. Soll sie neu erstellt werden?</source>
-        <translation>The file “%1” no longer exists. Create it anew?</translation>
+        <translation>The file “%1” no longer exists. Create it again?</translation>
     </message>
     <message>
         <source>Diese Dateien des Projekts gibt es hier nicht:<byte value="xd"/>%1</source>
-        <translation>These files of the project do not exist here:<byte value="xd"/>%1</translation>
+        <translation>These project files are missing here:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>orbil: beendet durch Signal %1 (%2)</source>
@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>Beim Öffnen alle &amp;enthaltenen Dateien öffnen</source>
-        <translation>Open all project &amp;files on opening</translation>
+        <translation>Open a project with all its &amp;files</translation>
     </message>
     <message>
         <source>Sichern</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>Beim Sichern überflüssige &amp;Leerzeichen entfernen</source>
-        <translation>Remove &amp;superfluous spaces when saving</translation>
+        <translation>Remove trailing &amp;spaces when saving</translation>
     </message>
     <message>
         <source>&amp;Sicherungskopien erzeugen</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Farbauswahl</source>
-        <translation>Color choice</translation>
+        <translation>Color selection</translation>
     </message>
     <message>
         <source>T</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>1/10 Sekunden Inaktivität</source>
-        <translation>tenths of a second idle</translation>
+        <translation>tenths of a second of inactivity</translation>
     </message>
     <message>
         <source>Syntaxhilfe-Fenster</source>
@@ -1061,7 +1061,7 @@
     </message>
     <message>
         <source>Verwirft die gemachten Einstellungen</source>
-        <translation>Discards the settings made</translation>
+        <translation>Discards the changes to the settings</translation>
     </message>
     <message>
         <source>Seitenränder</source>
@@ -1137,7 +1137,7 @@
     </message>
     <message>
         <source>Abstand zum Text</source>
-        <translation>Distance to the Text</translation>
+        <translation>Distance from Text</translation>
     </message>
     <message>
         <source>&amp;Kopfzeile (mm)</source>
@@ -1181,7 +1181,7 @@
     </message>
     <message>
         <source>Die Projektdatei «%1» enthielt keine Versionsinformationen. Bitte tragen Sie diese in der Dateiverwaltung nach!</source>
-        <translation>The project file “%1” held no version information. Please enter it in the file management!</translation>
+        <translation>The project file “%1” contained no version information. Please enter it under Manage Files!</translation>
     </message>
     <message>
         <source>Die Projektdatei «%1» ist beschädigt oder existiert nicht<byte value="xd"/>(%2)</source>
@@ -1477,11 +1477,11 @@
     </message>
     <message>
         <source>Fehlerhafte Internetverknüpfung</source>
-        <translation>Broken Internet Link</translation>
+        <translation>Link Error</translation>
     </message>
     <message>
         <source>Die Internetverknüpfung konnte nicht geöffnet werden. Systemmeldung: «%1»</source>
-        <translation>The Internet link could not be opened. System message: “%1”</translation>
+        <translation>The link could not be opened. System message: “%1”</translation>
     </message>
     <message>
         <source>Kein Programm für diese Verknüpfung gefunden</source>
@@ -1501,7 +1501,7 @@
     </message>
     <message>
         <source>Das Sternchen * steht im residenten Befehl in Anführungszeichen, einem Kommentar oder einer Ersetzung der Shell. Dort kann der Dateiname nicht sicher eingesetzt werden.</source>
-        <translation>The asterisk * of the built-in command stands inside quotes, a comment or a shell substitution. The file name cannot be inserted safely there.</translation>
+        <translation>In the built-in command the asterisk * stands inside quotes, a comment or a shell substitution, where the file name cannot be inserted safely.</translation>
     </message>
     <message>
         <source>EPROM-Emulator Konfigurieren</source>
@@ -1513,7 +1513,7 @@
     </message>
     <message>
         <source>Programmaufruf für diese Prozessorfamilie</source>
-        <translation>Program Call for This Processor Family</translation>
+        <translation>Program to Run for This Processor Family</translation>
     </message>
     <message>
         <source>Kommando&amp;zeile</source>
@@ -1641,7 +1641,7 @@
     </message>
     <message>
         <source>Markiertes Symbol</source>
-        <translation>Marked symbol</translation>
+        <translation>Highlighted symbol</translation>
     </message>
     <message>
         <source>Fehler im Meldungsfenster</source>
@@ -1657,7 +1657,7 @@
     </message>
     <message>
         <source>Markierung/Ausgewählter Text</source>
-        <translation>Marking/selected text</translation>
+        <translation>Selected text</translation>
     </message>
     <message>
         <source>Vertikale Trennlinie</source>

@@ -16,4 +16,7 @@ struct TUiText {
     const char* source;
     const char* comment;
 };
-inline QString uiText(const TUiText& text) { return QCoreApplication::translate(kUiTextContext, text.source, text.comment); }
+inline QString uiText(const TUiText& text)
+{
+    return QCoreApplication::translate(kUiTextContext, text.source, text.comment);
+}

@@ -33,6 +33,9 @@
 #include "GlobalOptionsUnit.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
+#include "MessageModel.h"
+#include "ParserResults.h"
+#include "SymbolTable.h"
 #include "OptionsTexts.h"
 #include "PrintCodeDialog.h"
 #include "SearchTexts.h"
@@ -211,7 +214,8 @@ void expectDistinct(const std::vector<QString>& texts, const QString& where)
         if (letter.isNull())
             continue;
         const auto [it, fresh] = taken.emplace(letter, text);
-        EXPECT_TRUE(fresh) << where.toStdString() << ": '" << text.toStdString() << "' and '" << it->second.toStdString()
+        EXPECT_TRUE(fresh) << where.toStdString() << ": '" << text.toStdString() << "' and '"
+                           << it->second.toStdString()
                            << "' share the accelerator " << QString(letter).toStdString();
     }
 }
@@ -428,8 +432,10 @@ TEST_F(EnglishWindows, EveryDialogQuestionAndMessage)
         {"Go to line", [&] { form->Action(TCommand::FindLine)->trigger(); }},
         {"EPROM emulator", [&] { form->Action(TCommand::OptionsEpromEmulator)->trigger(); }},
         {"About", [&] { form->Action(TCommand::HelpInfo)->trigger(); }},
+        {"Assembler defaults (the engine's)", [&] { form->Action(TCommand::OptionsAsmDefaults)->trigger(); }},
         {"Find address", [&] { form->Action(TCommand::FindAddress)->trigger(); }},
-        {"Question", [] { AskYesNoCancel(uiText(srchtext::kReplaceQuestion), uiText(srchtext::kReplaceQuestionCaption)); }},
+        {"Question",
+         [] { AskYesNoCancel(uiText(srchtext::kReplaceQuestion), uiText(srchtext::kReplaceQuestionCaption)); }},
         {"Search failed", [] { ShowInfo(uiText(srchtext::kSearchFailedCaption), "x", TInfoDialog::SearchFailed); }},
         {"Information", [] { ShowInfo("Orbil", "x", TInfoDialog::Info); }},
         {"Error", [] { ShowInfo("Orbil", "x", TInfoDialog::Error); }},
@@ -510,6 +516,28 @@ TEST_F(EnglishWindows, AnAssemblyRunReportsInEnglish)
     const QString germanText = runMessage("DE");
     EXPECT_TRUE(germanText.contains("(E10068)")) << germanText.toStdString();
     EXPECT_NE(english.left(english.indexOf(" (E10068)")), germanText.left(germanText.indexOf(" (E10068)")));
+}
+
+// The texts a run makes of its results: message list items and symbol hints.
+TEST_F(EnglishWindows, MessageItemsAndSymbolHints)
+{
+    const struct {
+        TResultRecord record;
+        const char* numberText;
+        const char* shown;
+    } items[] = {
+        {{2, resultkind::kError, 10068, 5, 0, "/w/a.asm", ""}, "Expression out of range",
+         "Expression out of range (E10068) “/w/a.asm” line 5 (pass 2)"},
+        {{1, resultkind::kWarning, 1001, 7, 3, "/w/b.asm", ""}, "Gap filled",
+         "Gap filled (W1001) “/w/b.asm” line 7 (pass 1) (macro line 3)"},
+        {{1, resultkind::kText, 0, 3, 0, "/w/a.asm", "hello"}, "", "hello “/w/a.asm” line 3 (pass 1)"},
+    };
+    for (const auto& item : items)
+        EXPECT_EQ(MessageDisplayText(item.record, QString::fromUtf8(item.numberText)), QString::fromUtf8(item.shown));
+    EXPECT_EQ(TSymbolTable::Hint({"START", "255", "4", "1", "/w/a.asm"}),
+              "START: /w/a.asm (4)(macro line 1)\r255 (dec.) = FF (hex.)");
+    EXPECT_EQ(TSymbolTable::Hint({"LOOP", "-1", "9", "0", "/w/a.asm"}),
+              "LOOP: /w/a.asm (9)\r-1 (dec.) = FFFFFFFF (hex.)");
 }
 
 } // namespace
