@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """End to end: the program in English. With Language=EN in the settings file the main window, the
-menus reached at the keyboard with their English accelerators, the options dialog and the search
-dialog come up with English captions; Exit ends the program and the choice stays in the file.
+menus reached at the keyboard with their English accelerators, the options dialog, the search
+dialog and a question box come up in English; Exit ends the program and the choice stays in the
+file.
 
     english_e2e.py ORBIL
 
@@ -41,10 +42,21 @@ def scenario(session):
     session.key(find, "Escape")
     wait_for("the find dialog closed", lambda: not session.windows("Find"))
 
-    # File → Exit.
+    # A question box: closing a changed file asks; Escape (Cancel) keeps it open.
+    editor = session.window("prog.asm")
+    session.key(editor, "ctrl+End", "x", "shift+F4")
+    question = session.window("Close File")
+    session.accessible("orbil", "push button", "Yes")
+    session.screenshot("question.png")
+    session.key(question, "Escape")
+    wait_for("the question closed", lambda: not session.windows("Close File"))
+
+    # File → Exit, and No to saving the change.
     session.key(bar, "alt+f", "x")
+    session.key(session.window("Exit Orbil"), "alt+n")
     wait_for("orbil to end", lambda: program.poll() is not None, timeout=15)
     assert program.returncode == 0, program.stdout.read()
+    assert open(source, "rb").read() == b"        NOP\r\n", "the change was saved after No"
     ini = open(settings, "rb").read().decode("utf-8")
     assert "Language=EN" in ini, ini
 

@@ -33,6 +33,7 @@
 #include "GlobalOptionsUnit.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
+#include "QueryDialogForm.h"
 #include "MessageModel.h"
 #include "ParserResults.h"
 #include "SymbolTable.h"
@@ -516,6 +517,26 @@ TEST_F(EnglishWindows, AnAssemblyRunReportsInEnglish)
     const QString germanText = runMessage("DE");
     EXPECT_TRUE(germanText.contains("(E10068)")) << germanText.toStdString();
     EXPECT_NE(english.left(english.indexOf(" (E10068)")), germanText.left(germanText.indexOf(" (E10068)")));
+}
+
+// The program makes its question and message boxes before it reads the settings that choose the
+// language: they take the English texts when the translation comes later.
+TEST_F(EnglishWindows, MessageBoxesMadeBeforeTheTranslationFollowIt)
+{
+    QCoreApplication::removeTranslator(translator);
+    TQueryDialog query;
+    TInfoDialog info;
+    EXPECT_EQ(query.BitBtn1->text(), "&Ja");
+    EXPECT_EQ(info.ErrorImg->accessibleName(), "Fehler");
+    QCoreApplication::installTranslator(translator);
+    QApplication::processEvents(); // the change of language reaches the widgets as a posted event
+    EXPECT_EQ(query.BitBtn1->text(), "&Yes");
+    EXPECT_EQ(query.BitBtn2->text(), "&No");
+    EXPECT_EQ(query.BitBtn3->text(), "Cancel");
+    EXPECT_EQ(query.QuestionImg->accessibleName(), "Question");
+    EXPECT_EQ(info.ErrorImg->accessibleName(), "Error");
+    EXPECT_EQ(info.SearchFailImg->accessibleName(), "Search failed");
+    EXPECT_EQ(info.BitBtn1->text(), "OK");
 }
 
 // The texts a run makes of its results: message list items and symbol hints.
