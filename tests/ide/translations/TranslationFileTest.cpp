@@ -31,6 +31,17 @@ int accelerators(const QString& text)
     return count;
 }
 
+// What a translation keeps as it stands: the file patterns of a file type filter ("(*.ASM *.asm)")
+// and the markup escapes of the help pages (\H, \b, \\).
+QStringList kept(const QString& text)
+{
+    QStringList found;
+    static const QRegularExpression marker(QStringLiteral(R"(\(\*[^)]*\)|\\.)"));
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    return found;
+}
+
 TEST(TranslationFile, EveryMessageIsTranslatedWithItsPlaceholdersAndAccelerator)
 {
     const std::vector<TTsMessage> messages = readTsFile(QStringLiteral(ORBIL_EN_TS));
@@ -43,6 +54,8 @@ TEST(TranslationFile, EveryMessageIsTranslatedWithItsPlaceholdersAndAccelerator)
         EXPECT_EQ(accelerators(m.translation), accelerators(m.source)) << source;
         EXPECT_LE(accelerators(m.translation), 1) << source;
         EXPECT_EQ(m.translation.count(u'\r'), m.source.count(u'\r')) << source;
+        EXPECT_EQ(kept(m.translation), kept(m.source)) << source;
+        EXPECT_EQ(m.translation.endsWith(QStringLiteral("...")), m.source.endsWith(QStringLiteral("..."))) << source;
     }
 }
 
@@ -52,6 +65,9 @@ TEST(TranslationFile, TheCountingRulesThemselves)
     EXPECT_EQ(accelerators(QStringLiteral("Tom && Jerry")), 0);
     EXPECT_EQ(accelerators(QStringLiteral("No accelerator")), 0);
     EXPECT_EQ(placeholders(QStringLiteral("%1 (%2%3) “%4”")), (std::multiset<QString>{"%1", "%2", "%3", "%4"}));
+    EXPECT_EQ(kept(QStringLiteral("Text files (*.TXT *.txt);;All files (*)")), (QStringList{"(*.TXT *.txt)", "(*)"}));
+    EXPECT_EQ(kept(QStringLiteral("\\H\\BTitle\\b\\h\\\\ \\\\Text")),
+              (QStringList{"\\H", "\\B", "\\b", "\\h", "\\\\", "\\\\"}));
 }
 
 } // namespace
