@@ -5,1555 +5,1681 @@
     <name>Orbil</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Unbekannte Frage</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown question</translation>
     </message>
     <message>
         <source>Verzeichnis auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Folder</translation>
     </message>
     <message>
         <source>Suche fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Search failed</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Frage</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>&amp;Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>: Eingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>: Typing</translation>
     </message>
     <message>
         <source>: Zeichen löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>: Delete Character</translation>
     </message>
     <message>
         <source>: Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>: Insert</translation>
     </message>
     <message>
         <source>: Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>: Delete</translation>
     </message>
     <message>
         <source>: Einrückung</source>
-        <translation type="unfinished"></translation>
+        <translation>: Indent</translation>
     </message>
     <message>
         <source>: Ersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>: Replace</translation>
     </message>
     <message>
         <source>: ANSI-OEM</source>
-        <translation type="unfinished"></translation>
+        <translation>: ANSI to OEM</translation>
     </message>
     <message>
         <source>: OEM-ANSI</source>
-        <translation type="unfinished"></translation>
+        <translation>: OEM to ANSI</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>&amp;Wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Es wurde kein Textbereich für die Konvertierung ausgewählt. Soll die Konvertierung mit dem gesamten Text durchgeführt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>No text is selected for the conversion. Convert the whole text?</translation>
     </message>
     <message>
         <source>ANSI-nach-OEM Konvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSI to OEM Conversion</translation>
     </message>
     <message>
         <source>OEM-nach-ANSI Konvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>OEM to ANSI Conversion</translation>
     </message>
     <message>
         <source>Lesezeic&amp;hen setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set &amp;Bookmark</translation>
     </message>
     <message>
         <source>Lesezeichen s&amp;uchen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Go to Bookmark</translation>
     </message>
     <message>
         <source>Lesezeichen &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bookmark &amp;%1</translation>
     </message>
     <message>
         <source>Kontextmenü</source>
-        <translation type="unfinished"></translation>
+        <translation>Context Menu</translation>
     </message>
     <message>
         <source>&amp;Datei am Cursor öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open File at Cursor</translation>
     </message>
     <message>
         <source>Zahlenf&amp;ormat ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Number &amp;Format</translation>
     </message>
     <message>
         <source>&amp;Binär</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Binary</translation>
     </message>
     <message>
         <source>&amp;Oktal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Octal</translation>
     </message>
     <message>
         <source>&amp;Dezimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decimal</translation>
     </message>
     <message>
         <source>&amp;Hexadezimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hexadecimal</translation>
     </message>
     <message>
         <source>Nicht genügend freier Speicher, um Rückgängig-Informationen zu sichern. DIe Rückgängig-Funktion wird deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough free memory to keep the undo information. Undo is turned off</translation>
     </message>
     <message>
         <source>Geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Modified</translation>
     </message>
     <message>
         <source>Überschreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>Overwrite</translation>
     </message>
     <message>
         <source>Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Automatische Sicherung nicht möglich - Kein Dateiname vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Autosave not possible - the file has no name</translation>
     </message>
     <message>
         <source>Automatisch gesichert als «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Autosaved as “%1”</translation>
     </message>
     <message>
         <source>Datei öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open File</translation>
     </message>
     <message>
         <source>Die Datei «%1» ist bereits im Editor geöffnet und wurde verändert. Sollen diese Änderungen verworfen und die Datei neu von Platte geladen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” is already open in the editor and has been modified. Discard these changes and reload the file from disk?</translation>
     </message>
     <message>
         <source>Fehler beim Schreiben der Datei «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error writing the file “%1”: %2</translation>
     </message>
     <message>
         <source>Fehler beim Lesen der Datei «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error reading the file “%1”: %2</translation>
     </message>
     <message>
         <source>Automatische Sicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Autosave</translation>
     </message>
     <message>
         <source>Fehler beim automatischen Sichern der Datei «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error autosaving the file “%1”: %2</translation>
     </message>
     <message>
         <source>Assembler-Meldungen &amp;zeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Show Assembler Messages</translation>
     </message>
     <message>
         <source>Assembler-Meldunge&amp;n schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hide Assembler Messages</translation>
     </message>
     <message>
         <source>&amp;Fehlermarkierungen  löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear Error &amp;Markers</translation>
     </message>
     <message>
         <source>S&amp;ymbol am Cursor suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Find S&amp;ymbol at Cursor</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Geöffnete Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Files</translation>
     </message>
     <message>
         <source>Quelltext</source>
-        <translation type="unfinished"></translation>
+        <translation>Source Text</translation>
     </message>
     <message>
         <source>Spalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Columns</translation>
     </message>
     <message>
         <source>Zeilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Änderungsstatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification Status</translation>
     </message>
     <message>
         <source>Eingabemodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Input Mode</translation>
     </message>
     <message>
         <source>Assembler-Meldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembler Messages</translation>
     </message>
     <message>
         <source>Wählen Sie ein Symbol/Label aus oder drücken Sie ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a symbol/label or press Esc</translation>
     </message>
     <message>
         <source>Symbolauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol Completion</translation>
     </message>
     <message>
         <source>Passende Symbole</source>
-        <translation type="unfinished"></translation>
+        <translation>Matching Symbols</translation>
     </message>
     <message>
         <source>Suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>&amp;Suchen nach</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;nd what</translation>
     </message>
     <message>
         <source>Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>&amp;Groß-/Kleinschreibung beachten</source>
-        <translation type="unfinished"></translation>
+        <translation>Match &amp;case</translation>
     </message>
     <message>
         <source>Nur ganze &amp;Wörter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Whole words only</translation>
     </message>
     <message>
         <source>Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>&amp;Vorwärts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forward</translation>
     </message>
     <message>
         <source>&amp;Rückwärts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Backward</translation>
     </message>
     <message>
         <source>Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Range</translation>
     </message>
     <message>
         <source>Markierter &amp;Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selected text</translation>
     </message>
     <message>
         <source>Gesamter &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entire text</translation>
     </message>
     <message>
         <source>Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>Origin</translation>
     </message>
     <message>
         <source>&amp;Cursorposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor p&amp;osition</translation>
     </message>
     <message>
         <source>Text&amp;anfang</source>
-        <translation type="unfinished"></translation>
+        <translation>Start of &amp;text</translation>
     </message>
     <message>
         <source>Suchen und Ersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Find and Replace</translation>
     </message>
     <message>
         <source>&amp;Ersetzen durch</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;place with</translation>
     </message>
     <message>
         <source>Bestätig&amp;ung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;mpt on replace</translation>
     </message>
     <message>
         <source>Erset&amp;zen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Replace</translation>
     </message>
     <message>
         <source>A&amp;lle ersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace &amp;All</translation>
     </message>
     <message>
         <source>Zeile suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to Line</translation>
     </message>
     <message>
         <source>&amp;Zeilennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Line number</translation>
     </message>
     <message>
         <source>Der Suchtext darf nicht leer sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The search text must not be empty!</translation>
     </message>
     <message>
         <source>Suchen und Ersetzen fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Find and Replace failed</translation>
     </message>
     <message>
         <source>Der Suchtext «%1» wurde nicht gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The search text “%1” was not found.</translation>
     </message>
     <message>
         <source>Der Suchtext «%1» wurde %2 mal ersetzt und %3 mal nicht ersetzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrences of “%1”: %2 replaced, %3 not replaced.</translation>
     </message>
     <message>
         <source>Dieses Vorkommen ersetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace this occurrence?</translation>
     </message>
     <message>
         <source>Suchen und ersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Find and replace</translation>
     </message>
     <message>
         <source>Syntaxhilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntax Help</translation>
     </message>
     <message>
         <source>&amp;Inhalt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contents</translation>
     </message>
     <message>
         <source>Inhaltsverzeichnis (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Table of contents (F1)</translation>
     </message>
     <message>
         <source>&amp;Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back</translation>
     </message>
     <message>
         <source>Zurück zum letzten Thema (Strg+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to the previous topic (Ctrl+Z)</translation>
     </message>
     <message>
         <source>&amp;Voriges</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Previous</translation>
     </message>
     <message>
         <source>&amp;Nächstes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Next</translation>
     </message>
     <message>
         <source>&amp;Immer oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Always on &amp;Top</translation>
     </message>
     <message>
         <source>\H\BDas gesuchte Thema wurde nicht gefunden.\b\h\\ \\Bitte beachten Sie: Die Allgemeine Referenz und die Prozessorreferenz stehen unter Umständen nur dann zur Verfügung, wenn eine Assembler-Quelldatei geöffnet wurde.</source>
-        <translation type="unfinished"></translation>
+        <translation>\H\BThe topic you are looking for was not found.\b\h\\ \\Please note: the General Reference and the Processor Reference may only be available while an assembler source file is open.</translation>
     </message>
     <message>
         <source>Schaltflächen</source>
-        <translation type="unfinished"></translation>
+        <translation>Buttons</translation>
     </message>
     <message>
         <source>Hilfetext, Bildlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Help text, scroll area</translation>
     </message>
     <message>
         <source>Hilfetext</source>
-        <translation type="unfinished"></translation>
+        <translation>Help text</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Assembler</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembler</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>&amp;Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <source>Neue Assembler-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>New Assembler File</translation>
     </message>
     <message>
         <source>Neue &amp;Textdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>New &amp;Text File</translation>
     </message>
     <message>
         <source>Neue Textdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>New Text File</translation>
     </message>
     <message>
         <source>Neues P&amp;rojekt</source>
-        <translation type="unfinished"></translation>
+        <translation>New P&amp;roject</translation>
     </message>
     <message>
         <source>Ö&amp;ffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
         <source>&amp;Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open &amp;Project...</translation>
     </message>
     <message>
         <source>Projekt öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Project</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Datei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save File</translation>
     </message>
     <message>
         <source>Speichern &amp;unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;As...</translation>
     </message>
     <message>
         <source>Pro&amp;jekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Pro&amp;ject</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Project</translation>
     </message>
     <message>
         <source>Proje&amp;kt speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ve Project As...</translation>
     </message>
     <message>
         <source>&amp;Alles speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save A&amp;ll</translation>
     </message>
     <message>
         <source>Alles speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save All</translation>
     </message>
     <message>
         <source>S&amp;chließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Clos&amp;e</translation>
     </message>
     <message>
         <source>&amp;Drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;int...</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Drucker&amp;einrichtung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Set&amp;up...</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>ActionFileHistory</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent Files</translation>
     </message>
     <message>
         <source>Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>&amp;Ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>Ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>&amp;Kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>Kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>&amp;Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>&amp;Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Alles &amp;markieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Select &amp;All</translation>
     </message>
     <message>
         <source>Bereich einrü&amp;cken</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indent Block</translation>
     </message>
     <message>
         <source>Einrückung au&amp;fheben</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;nindent Block</translation>
     </message>
     <message>
         <source>ANS&amp;I-nach-OEM Konvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSI to &amp;OEM Conversion</translation>
     </message>
     <message>
         <source>&amp;OEM-nach-ANSI Konvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>OEM to ANSI Con&amp;version</translation>
     </message>
     <message>
         <source>&amp;Suchen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find...</translation>
     </message>
     <message>
         <source>&amp;Ersetzen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Replace...</translation>
     </message>
     <message>
         <source>Ersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace</translation>
     </message>
     <message>
         <source>&amp;Weitersuchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Find &amp;Next</translation>
     </message>
     <message>
         <source>Weitersuchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Find Next</translation>
     </message>
     <message>
         <source>Nächster &amp;Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Next &amp;Error</translation>
     </message>
     <message>
         <source>Nächsten Fehler suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Find Next Error</translation>
     </message>
     <message>
         <source>&amp;Adresse suchen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Find &amp;Address...</translation>
     </message>
     <message>
         <source>&amp;Zeile suchen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Go to Line...</translation>
     </message>
     <message>
         <source>&amp;Übersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assemble</translation>
     </message>
     <message>
         <source>Übersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Assemble</translation>
     </message>
     <message>
         <source>&amp;Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Run</translation>
     </message>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Run</translation>
     </message>
     <message>
         <source>S&amp;yntaxprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;yntax Check</translation>
     </message>
     <message>
         <source>Syntaxprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntax Check</translation>
     </message>
     <message>
         <source>&amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Information</translation>
     </message>
     <message>
         <source>&amp;Dateiverwaltung...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manage Files...</translation>
     </message>
     <message>
         <source>Aktuelle Datei &amp;zufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add Current File</translation>
     </message>
     <message>
         <source>Aktuelle Datei zum Projekt hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Current File to Project</translation>
     </message>
     <message>
         <source>&amp;Assembler-Optionen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembler &amp;Options...</translation>
     </message>
     <message>
         <source>&amp;Umgebung...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Environment...</translation>
     </message>
     <message>
         <source>&amp;EPROM-Emulator...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;PROM Emulator...</translation>
     </message>
     <message>
         <source>&amp;Assembler-Defaultoptionen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assembler Defaults...</translation>
     </message>
     <message>
         <source>Default-&amp;Suchpfad...</source>
-        <translation type="unfinished"></translation>
+        <translation>Default &amp;Search Path...</translation>
     </message>
     <message>
         <source>&amp;Editor und Umgebung</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor and Environment</translation>
     </message>
     <message>
         <source>Hilfe über Editor und Umgebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Help on Editor and Environment</translation>
     </message>
     <message>
         <source>&amp;Allgemeine Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;General Reference</translation>
     </message>
     <message>
         <source>Allgemeine Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>General Reference</translation>
     </message>
     <message>
         <source>&amp;Prozessorreferenz</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Processor Reference</translation>
     </message>
     <message>
         <source>&amp;Schlüsselwort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keyword Help</translation>
     </message>
     <message>
         <source>Schlüsselwort-Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyword Help</translation>
     </message>
     <message>
         <source>S&amp;yntaxhilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;yntax Help</translation>
     </message>
     <message>
         <source>&amp;Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About...</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Die Einstellungen konnten nicht in «%1» gespeichert werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings could not be saved to “%1”: %2</translation>
     </message>
     <message>
         <source>Orbil - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbil - %1</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search</translation>
     </message>
     <message>
         <source>A&amp;nsicht</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Project</translation>
     </message>
     <message>
         <source>&amp;Assembler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assembler</translation>
     </message>
     <message>
         <source>&amp;Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Editorfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor Window</translation>
     </message>
     <message>
         <source>S&amp;yntaxhilfe-Fenster</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;yntax Help Window</translation>
     </message>
     <message>
         <source>Toolbar &amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File Toolbar</translation>
     </message>
     <message>
         <source>Toolbar &amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;dit Toolbar</translation>
     </message>
     <message>
         <source>Toolbar &amp;Suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;nd Toolbar</translation>
     </message>
     <message>
         <source>Toolbar &amp;Assembler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assembler Toolbar</translation>
     </message>
     <message>
         <source>Toolbar &amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help Toolbar</translation>
     </message>
     <message>
         <source>Dateien im &amp;Projekt...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Files in Project...</translation>
     </message>
     <message>
         <source>Datei speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save File As...</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Project As...</translation>
     </message>
     <message>
         <source>Datei schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close File</translation>
     </message>
     <message>
         <source>Die aktuelle Datei «%1» wurde verändert. Änderungen speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>The current file “%1” has been modified. Save the changes?</translation>
     </message>
     <message>
         <source>Projekt schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close Project</translation>
     </message>
     <message>
         <source>Die Datei «%1» wurde verändert. Änderungen speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” has been modified. Save the changes?</translation>
     </message>
     <message>
         <source>Die aktuelle Projektdatei «%1» wurde verändert. Änderungen speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>The current project file “%1” has been modified. Save the changes?</translation>
     </message>
     <message>
         <source>Programm beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit Orbil</translation>
     </message>
     <message>
         <source>Projekt wieder öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reopen Project</translation>
     </message>
     <message>
         <source>Die Projektdatei «%1» existiert nicht mehr.</source>
-        <translation type="unfinished"></translation>
+        <translation>The project file “%1” no longer exists.</translation>
     </message>
     <message>
         <source>Datei wieder öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reopen File</translation>
     </message>
     <message>
         <source>Die Datei «%1» existiert nicht mehr. Soll sie neu erstellt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” no longer exists. Create it again?</translation>
     </message>
     <message>
         <source>Diese Dateien des Projekts gibt es hier nicht:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>These project files are missing here:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>orbil: beendet durch Signal %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>orbil: ended by signal %1 (%2)</translation>
     </message>
     <message>
         <source>orbil: geänderter Text gesichert in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>orbil: modified text saved in %1</translation>
     </message>
     <message>
         <source>orbil: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>orbil: %1</translation>
     </message>
     <message>
         <source>Editoroptionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Schriftart</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name</translation>
     </message>
     <message>
         <source>&amp;Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;ze</translation>
     </message>
     <message>
         <source>Vorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Weitere Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>More Settings</translation>
     </message>
     <message>
         <source>&amp;Vertikale Trennlinie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vertical line</translation>
     </message>
     <message>
         <source>nach S&amp;palte</source>
-        <translation type="unfinished"></translation>
+        <translation>at &amp;column</translation>
     </message>
     <message>
         <source>&amp;Automatische Tabulatoren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatic tabs</translation>
     </message>
     <message>
         <source>&amp;Tabulatorweite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tab width</translation>
     </message>
     <message>
         <source>Anzahl &amp;Rückgängig-Schritte</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of &amp;undo steps</translation>
     </message>
     <message>
         <source>Lesezeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bookmarks</translation>
     </message>
     <message>
         <source>Gl&amp;obal gültig</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Global for all files</translation>
     </message>
     <message>
         <source>Öffnen/Sichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Open/Save</translation>
     </message>
     <message>
         <source>Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>Beim Öffnen alle &amp;enthaltenen Dateien öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a project with all its &amp;files</translation>
     </message>
     <message>
         <source>Sichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving</translation>
     </message>
     <message>
         <source>Beim Sichern überflüssige &amp;Leerzeichen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove trailing &amp;spaces when saving</translation>
     </message>
     <message>
         <source>&amp;Sicherungskopien erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create &amp;backup copies</translation>
     </message>
     <message>
         <source>&amp;Generationen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generations</translation>
     </message>
     <message>
         <source>&amp;Automatisch sichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autosave</translation>
     </message>
     <message>
         <source>alle</source>
-        <translation type="unfinished"></translation>
+        <translation>every</translation>
     </message>
     <message>
         <source>&amp;Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;minutes</translation>
     </message>
     <message>
         <source>Programmstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Startup</translation>
     </message>
     <message>
         <source>Letze Datei &amp;wieder öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reopen &amp;last file</translation>
     </message>
     <message>
         <source>Letztes &amp;Projekt wieder öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reopen last &amp;project</translation>
     </message>
     <message>
         <source>&amp;Mehrere Orbil-Instanzen erlauben</source>
-        <translation type="unfinished"></translation>
+        <translation>Allow multiple Orbil &amp;instances</translation>
     </message>
     <message>
         <source>Wenn ausgewählt, kann Orbil mehrmals gestartet werden. </source>
-        <translation type="unfinished"></translation>
+        <translation>When checked, Orbil can be started more than once. </translation>
     </message>
     <message>
         <source>Zuletzt geöffnete Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent Files</translation>
     </message>
     <message>
         <source>Liste lös&amp;chen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clear List</translation>
     </message>
     <message>
         <source>Editorfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor Colors</translation>
     </message>
     <message>
         <source>&amp;Textelement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Text element</translation>
     </message>
     <message>
         <source>&amp;Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Color</translation>
     </message>
     <message>
         <source>Farbauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Color selection</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>&amp;Weitere Farben...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;More Colors...</translation>
     </message>
     <message>
         <source>&amp;Hervorhebung</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Style</translation>
     </message>
     <message>
         <source>F&amp;ett</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bold</translation>
     </message>
     <message>
         <source>&amp;Kursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Italic</translation>
     </message>
     <message>
         <source>&amp;Unterstrichen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Underline</translation>
     </message>
     <message>
         <source>Syntaxhilfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntax Aids</translation>
     </message>
     <message>
         <source>Syntaxhervorhebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntax Highlighting</translation>
     </message>
     <message>
         <source>&amp;Syntaxhervorhebung verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Use &amp;syntax highlighting</translation>
     </message>
     <message>
         <source>Symbolüberprüfung im &amp;Hintergrund</source>
-        <translation type="unfinished"></translation>
+        <translation>Check symbols in the &amp;background</translation>
     </message>
     <message>
         <source>Symbol&amp;markierung aktualisieren nach</source>
-        <translation type="unfinished"></translation>
+        <translation>Update symbol &amp;marking after</translation>
     </message>
     <message>
         <source>1/10 Sekunden Inaktivität</source>
-        <translation type="unfinished"></translation>
+        <translation>tenths of a second of inactivity</translation>
     </message>
     <message>
         <source>Syntaxhilfe-Fenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntax Help Window</translation>
     </message>
     <message>
         <source>Hilfethema automatisch &amp;aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Update the help topic &amp;automatically</translation>
     </message>
     <message>
         <source>&amp;nach</source>
-        <translation type="unfinished"></translation>
+        <translation>af&amp;ter</translation>
     </message>
     <message>
         <source>Schrift&amp;größe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Font size</translation>
     </message>
     <message>
         <source>Drucken auf </source>
-        <translation type="unfinished"></translation>
+        <translation>Print to </translation>
     </message>
     <message>
         <source>PDF-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF file</translation>
     </message>
     <message>
         <source>Orbil - </source>
-        <translation type="unfinished"></translation>
+        <translation>Orbil - </translation>
     </message>
     <message>
         <source>Akzeptiert die Einstellungen und beginnt den Ausdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepts the settings and starts printing</translation>
     </message>
     <message>
         <source>Verwirft die gemachten Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Discards the changes to the settings</translation>
     </message>
     <message>
         <source>Seitenränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Margins</translation>
     </message>
     <message>
         <source>Mehrspalten-Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-Column</translation>
     </message>
     <message>
         <source>&amp;Schrift</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Font</translation>
     </message>
     <message>
         <source>Schrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>Gesamtes &amp;Dokument</source>
-        <translation type="unfinished"></translation>
+        <translation>Entire &amp;document</translation>
     </message>
     <message>
         <source>&amp;Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selection</translation>
     </message>
     <message>
         <source>&amp;Zeilen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lines</translation>
     </message>
     <message>
         <source>Zeilenliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Line list</translation>
     </message>
     <message>
         <source>&amp;Kopfzeile</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;eader</translation>
     </message>
     <message>
         <source>S&amp;eitennummern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Page numbers</translation>
     </message>
     <message>
         <source>Zeilenn&amp;ummern</source>
-        <translation type="unfinished"></translation>
+        <translation>Line n&amp;umbers</translation>
     </message>
     <message>
         <source>S&amp;yntaxhervorhebung</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;yntax highlighting</translation>
     </message>
     <message>
         <source>&amp;Farben verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Use &amp;colors</translation>
     </message>
     <message>
         <source>&amp;Lange Zeilen umbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wrap long lines</translation>
     </message>
     <message>
         <source>&amp;Oben (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Top (mm)</translation>
     </message>
     <message>
         <source>&amp;Unten (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bottom (mm)</translation>
     </message>
     <message>
         <source>&amp;Links (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Left (mm)</translation>
     </message>
     <message>
         <source>&amp;Rechts (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Right (mm)</translation>
     </message>
     <message>
         <source>Abstand zum Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance from Text</translation>
     </message>
     <message>
         <source>&amp;Kopfzeile (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;eader (mm)</translation>
     </message>
     <message>
         <source>&amp;Seitennummer (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Page number (mm)</translation>
     </message>
     <message>
         <source>An&amp;zahl der Spalten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Number of columns</translation>
     </message>
     <message>
         <source>&amp;Abstand zwischen den Spalten (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Space between columns (mm)</translation>
     </message>
     <message>
         <source>&amp;Trennlinie drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Print &amp;divider line</translation>
     </message>
     <message>
         <source>Die Angabe des Druckbereichs ist fehlerhaft. Bitte geben Sie eine durch Kommata getrennte Liste von Seiten («1,4») und Seitenbereichen («1-4,6,9-13») ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>The print range is not valid. Please enter a comma-separated list of pages (“1,4”) and page ranges (“1-4,6,9-13”).</translation>
     </message>
     <message>
         <source>Die Angabe des Druckbereichs enthält ein unzulässiges Zeichen («</source>
-        <translation type="unfinished"></translation>
+        <translation>The print range contains an invalid character (“</translation>
     </message>
     <message>
         <source>»). Bitte geben Sie eine durch Kommata getrennte Liste von Seiten und Seitenbereichen ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>”). Please enter a comma-separated list of pages and page ranges.</translation>
     </message>
     <message>
         <source>Drucken auf PDF-Datei: </source>
-        <translation type="unfinished"></translation>
+        <translation>Printing to PDF file: </translation>
     </message>
     <message>
         <source>Unbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Untitled</translation>
     </message>
     <message>
         <source>Die Projektdatei «%1» enthielt keine Versionsinformationen. Bitte tragen Sie diese in der Dateiverwaltung nach!</source>
-        <translation type="unfinished"></translation>
+        <translation>The project file “%1” contained no version information. Please enter it under Manage Files!</translation>
     </message>
     <message>
         <source>Die Projektdatei «%1» ist beschädigt oder existiert nicht<byte value="xd"/>(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>The project file “%1” is damaged or does not exist<byte value="xd"/>(%2)</translation>
     </message>
     <message>
         <source>Die Projektdatei «%1» konnte nicht geschrieben werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The project file “%1” could not be written: %2</translation>
     </message>
     <message>
         <source>Zeile %1 ist keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1 is not a number</translation>
     </message>
     <message>
         <source>Die Datei ist zu kurz</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too short</translation>
     </message>
     <message>
         <source>Projektverwaltung: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Project Management: %1</translation>
     </message>
     <message>
         <source>Quelldateien im Projekt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source files in the project:</translation>
     </message>
     <message>
         <source>Zeigt die Assembler-Quelldateien, die bereits zum Projekt gehören</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the assembler source files that already belong to the project</translation>
     </message>
     <message>
         <source>Hin&amp;zufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remove</translation>
     </message>
     <message>
         <source>Als Haupt&amp;datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Set as &amp;Main File</translation>
     </message>
     <message>
         <source>&amp;Im Editor öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open in Editor</translation>
     </message>
     <message>
         <source>Hauptdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Main File</translation>
     </message>
     <message>
         <source>Keine Hauptdatei festgelegt</source>
-        <translation type="unfinished"></translation>
+        <translation>No main file set</translation>
     </message>
     <message>
         <source>&amp;Suchpfad</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search path</translation>
     </message>
     <message>
         <source>D&amp;urchsuchen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Browse...</translation>
     </message>
     <message>
         <source>Versionsinformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Version Information</translation>
     </message>
     <message>
         <source>Haupt&amp;version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;jor version</translation>
     </message>
     <message>
         <source>U&amp;nterversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;nor version</translation>
     </message>
     <message>
         <source>&amp;Build-Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;uild no.</translation>
     </message>
     <message>
         <source>Build-Nr. &amp;automatisch erhöhen</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-&amp;increment build no.</translation>
     </message>
     <message>
         <source>Dateien hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Files</translation>
     </message>
     <message>
         <source>Standard-Suchpfad bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Default Search Path</translation>
     </message>
     <message>
         <source>Suchpfad für INCLUDE-Dateien ohne explizite Pfadangabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Search path for INCLUDE files given without a path</translation>
     </message>
     <message>
         <source>&amp;Durchsuchen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Browse...</translation>
     </message>
     <message>
         <source>Laden des Assemblers fehlgeschlagen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading the assembler failed: %1</translation>
     </message>
     <message>
         <source>Der Assembler ist mit einem internen Fehler abgebrochen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The assembler stopped with an internal error: %1</translation>
     </message>
     <message>
         <source>Der Sourcecode enthielt Fehler.</source>
-        <translation type="unfinished"></translation>
+        <translation>The source code contained errors.</translation>
     </message>
     <message>
         <source>Erfolgreich übersetzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembled successfully.</translation>
     </message>
     <message>
         <source>Erfolgreich übersetzt und im EPROM-Emulator gestartet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembled successfully and started in the EPROM emulator.</translation>
     </message>
     <message>
         <source>Erfolgreich übersetzt. Start im EPROM-Emulator fehlgeschlagen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembled successfully. Starting the EPROM emulator failed.</translation>
     </message>
     <message>
         <source>Syntaxprüfung erfolgreich. Keine Ausgabedatei erzeugt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntax check successful. No output file written.</translation>
     </message>
     <message>
         <source>Die gesuchte Adresse wurde nicht gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The address was not found.</translation>
     </message>
     <message>
         <source>Die Assembler-DLL «%1» ist nicht installiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The assembler DLL “%1” is not installed.</translation>
     </message>
     <message>
         <source>%1 (%2%3) «%4» Zeile %5 (Pass %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2%3) “%4” line %5 (pass %6)</translation>
     </message>
     <message>
         <source>%1 «%2» Zeile %3 (Pass %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 “%2” line %3 (pass %4)</translation>
     </message>
     <message>
         <source> (Macro Zeile %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (macro line %1)</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)</translation>
     </message>
     <message>
         <source>(Macrozeile %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(macro line %1)</translation>
     </message>
     <message>
         <source><byte value="xd"/>%1 (dez.) = %2 (hex.)</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>%1 (dec.) = %2 (hex.)</translation>
     </message>
     <message>
         <source>Adresse suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Find Address</translation>
     </message>
     <message>
         <source>«%1» ist keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a number</translation>
     </message>
     <message>
         <source>«%1» ist keine gültige Hexadezimalzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a valid hexadecimal number</translation>
     </message>
     <message>
         <source>«%1» ist keine gültige Dezimalzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a valid decimal number</translation>
     </message>
     <message>
         <source>«%1» ist keine gültige Binärzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a valid binary number</translation>
     </message>
     <message>
         <source>«%1» ist keine gültige Oktalzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a valid octal number</translation>
     </message>
     <message>
         <source>«%1» passt nicht in 32 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” does not fit in 32 bits</translation>
     </message>
     <message>
         <source>&amp;Suchadresse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Address</translation>
     </message>
     <message>
         <source>(dezimal (123) oder</source>
-        <translation type="unfinished"></translation>
+        <translation>(decimal (123) or</translation>
     </message>
     <message>
         <source>hexadezimal ($123, 0123h)</source>
-        <translation type="unfinished"></translation>
+        <translation>hexadecimal ($123, 0123h)</translation>
     </message>
     <message>
         <source>Der eingegebene Wert «%1» ist nicht zulässig (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>The value entered, “%1”, is not allowed (%2)</translation>
     </message>
     <message>
         <source>Assembler Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembler Information</translation>
     </message>
     <message>
         <source>Haupt-/Ausgabedatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Main/Output File</translation>
     </message>
     <message>
         <source>Fehler/Warnungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors/Warnings</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Zeilen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines:</translation>
     </message>
     <message>
         <source>Codegröße:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code size:</translation>
     </message>
     <message>
         <source>Startadresse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start address:</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>Version %1.%2 Build %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2 Build %3</translation>
     </message>
     <message>
         <source>%1 Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors: %1</translation>
     </message>
     <message>
         <source>%1 Warnungen/Hinweise</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnings/hints: %1</translation>
     </message>
     <message>
         <source>%1 (=%2h) Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (=%2h) bytes</translation>
     </message>
     <message>
         <source>%1 (=%2h)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (=%2h)</translation>
     </message>
     <message>
         <source>n.a.</source>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Warnungen/Hinweise</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnings/Hints</translation>
     </message>
     <message>
         <source>Makroassembler und Entwicklungsumgebung für 8-Bit-Mikrocontroller</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro assembler and development environment for 8-bit microcontrollers</translation>
     </message>
     <message>
         <source>© Die Orbil-Entwickler. Alle Rechte vorbehalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>© The Orbil developers. All rights reserved.</translation>
     </message>
     <message>
         <source>Webseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>Installierte &amp;Module:</source>
-        <translation type="unfinished"></translation>
+        <translation>Installed &amp;modules:</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Fehlerhafte Internetverknüpfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Link Error</translation>
     </message>
     <message>
         <source>Die Internetverknüpfung konnte nicht geöffnet werden. Systemmeldung: «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>The link could not be opened. System message: “%1”</translation>
     </message>
     <message>
         <source>Kein Programm für diese Verknüpfung gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No program found for this link</translation>
     </message>
     <message>
         <source>Die EPROM-Emulator Konfiguration ist fehlerhaft. Das Programm konnte nicht geladen werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>The EPROM emulator configuration is faulty. The program could not be loaded!</translation>
     </message>
     <message>
         <source>Die Kommandozeile zum Starten des Programms konnte nicht ausgeführt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The command line that starts the program could not be run</translation>
     </message>
     <message>
         <source>Die Datei «%1» existiert nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” does not exist.</translation>
     </message>
     <message>
         <source>Das Sternchen * steht im residenten Befehl in Anführungszeichen, einem Kommentar oder einer Ersetzung der Shell. Dort kann der Dateiname nicht sicher eingesetzt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>In the built-in command the asterisk * stands inside quotes, a comment or a shell substitution, where the file name cannot be inserted safely.</translation>
     </message>
     <message>
         <source>EPROM-Emulator Konfigurieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure EPROM Emulator</translation>
     </message>
     <message>
         <source>&amp;Prozessorfamilie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Processor family</translation>
     </message>
     <message>
         <source>Programmaufruf für diese Prozessorfamilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Program to Run for This Processor Family</translation>
     </message>
     <message>
         <source>Kommando&amp;zeile</source>
-        <translation type="unfinished"></translation>
+        <translation>Command &amp;line</translation>
     </message>
     <message>
         <source>Geben Sie hier das Kommando ein, das aufgerufen wird, wenn Sie Assembler-&gt;Start wählen. Ein * steht für den Binär-/Hex-Dateinamen ohne Erweiterung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the command that runs when you choose Assembler-&gt;Run. A * stands for the binary/hex file name without extension.</translation>
     </message>
     <message>
         <source>(platzieren Sie ein * dort, wo der Dateiname (ohne Ext.) eingefügt wird)</source>
-        <translation type="unfinished"></translation>
+        <translation>(place a * where the file name (without ext.) goes)</translation>
     </message>
     <message>
         <source>&amp;COMMAND.COM residenter Befehl (z.B. COPY)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;COMMAND.COM built-in command (e.g. COPY)</translation>
     </message>
     <message>
         <source>Fügt automatisch den notwendigen Code ein, um COMMAND.COM&apos;s eingebaute Befehle zu verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds the code needed to use COMMAND.COM&apos;s built-in commands automatically</translation>
     </message>
     <message>
         <source>&amp;DOS-Dateinamen übergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass &amp;DOS file name</translation>
     </message>
     <message>
         <source>Übergibt dem gewählten Kommando den DOS (8.3-) Dateinamen der Binärdatei anstelle des Windows-Dateinamens</source>
-        <translation type="unfinished"></translation>
+        <translation>Passes the DOS (8.3) file name of the binary file to the command instead of the Windows file name</translation>
     </message>
     <message>
         <source>EPROM-Emulator Konfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>EPROM Emulator Configuration</translation>
     </message>
     <message>
         <source>Es ist keine Assembler-DLL installiert, daher kann der EPROM-Emulator nicht konfiguriert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No assembler DLL is installed, so the EPROM emulator cannot be configured.</translation>
     </message>
     <message>
         <source>Die Kommandozeile muß ein Sternchen * als Platzhalter für die zu startende Binärdatei enthalten</source>
-        <translation type="unfinished"></translation>
+        <translation>The command line must contain an asterisk * as the placeholder for the binary file to start</translation>
+    </message>
+    <message>
+        <source>Assembler-Dateien (*.ASM *.asm);;Textdateien (*.TXT *.txt);;Listings (*.LST *.lst);;Symboltabellen (*.TAB *.tab);;Assembler-Backups (*.ASM.BAK *.asm.bak);;Textdatei-Backups (*.TXT.BAK *.txt.bak);;Alle Dateien (*)</source>
+        <translation>Assembler files (*.ASM *.asm);;Text files (*.TXT *.txt);;Listings (*.LST *.lst);;Symbol tables (*.TAB *.tab);;Assembler backups (*.ASM.BAK *.asm.bak);;Text file backups (*.TXT.BAK *.txt.bak);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Assembler-Dateien (*.ASM *.asm);;Textdateien (*.TXT *.txt);;Listings (*.LST *.lst);;Labeltabellen (*.TAB *.tab);;Alle Dateien (*)</source>
+        <translation>Assembler files (*.ASM *.asm);;Text files (*.TXT *.txt);;Listings (*.LST *.lst);;Label tables (*.TAB *.tab);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Projektdateien (*.APJ *.apj);;Alle Dateien (*)</source>
+        <translation>Project files (*.APJ *.apj);;All files (*)</translation>
+    </message>
+    <message>
+        <source>orbil: keine englischen Texte in %1; die Fenster bleiben deutsch</source>
+        <translation>orbil: no English texts in %1; the windows stay German</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache der Oberfläche</source>
+        <translation>User interface &amp;language</translation>
+    </message>
+    <message>
+        <source>Wirkt nach einem Neustart von Orbil.</source>
+        <translation>Takes effect after Orbil restarts.</translation>
+    </message>
+    <message>
+        <source>Normaler Text</source>
+        <translation>Normal text</translation>
+    </message>
+    <message>
+        <source>Zeilennummern</source>
+        <translation>Line numbers</translation>
+    </message>
+    <message>
+        <source>Labels/Symbole</source>
+        <translation>Labels/symbols</translation>
+    </message>
+    <message>
+        <source>Pseudobefehle</source>
+        <translation>Directives</translation>
+    </message>
+    <message>
+        <source>Assemblerbefehle</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Operatoren</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>Zahlen</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Zeichenketten</source>
+        <translation>Strings</translation>
+    </message>
+    <message>
+        <source>Sprungbedingungen</source>
+        <translation>Jump conditions</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Registers</translation>
+    </message>
+    <message>
+        <source>Kommentare</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Zeile mit Fehler</source>
+        <translation>Line with error</translation>
+    </message>
+    <message>
+        <source>Zeile mit Warnung</source>
+        <translation>Line with warning</translation>
+    </message>
+    <message>
+        <source>Markiertes Symbol</source>
+        <translation>Highlighted symbol</translation>
+    </message>
+    <message>
+        <source>Fehler im Meldungsfenster</source>
+        <translation>Error in message list</translation>
+    </message>
+    <message>
+        <source>Warnung im Meldungsfenster</source>
+        <translation>Warning in message list</translation>
+    </message>
+    <message>
+        <source>Hinweis im Meldungsfenster</source>
+        <translation>Hint in message list</translation>
+    </message>
+    <message>
+        <source>Markierung/Ausgewählter Text</source>
+        <translation>Selected text</translation>
+    </message>
+    <message>
+        <source>Vertikale Trennlinie</source>
+        <translation>Vertical line</translation>
+    </message>
+    <message>
+        <source>Hilfefenster: Text</source>
+        <translation>Help window: text</translation>
+    </message>
+    <message>
+        <source>Hilfefenster: Querverweis</source>
+        <translation>Help window: cross-reference</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <comment>input mode</comment>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <comment>number of errors</comment>
+        <translation>Errors</translation>
     </message>
 </context>
 </TS>

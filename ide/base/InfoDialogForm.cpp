@@ -1,6 +1,7 @@
 // The message box.
 #include "InfoDialogForm.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -14,12 +15,11 @@ namespace {
 
 constexpr int kIconSize = 32;
 
-QLabel* iconLabel(QWidget* parent, const char* resource, const char* name)
+QLabel* iconLabel(QWidget* parent, const char* resource)
 {
     auto* label = new QLabel(parent);
     label->setPixmap(QIcon(resource).pixmap(kIconSize, kIconSize));
     label->setGeometry(16, 28, kIconSize, kIconSize);
-    label->setAccessibleName(QString::fromUtf8(name));
     return label;
 }
 
@@ -57,15 +57,32 @@ TInfoDialog::TInfoDialog(QWidget* parent) : QDialog(parent)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setTextFormat(Qt::PlainText); // "&" is shown as it is
-    SearchFailImg = iconLabel(this, ":/icons/searchfail.svg", basetext::kSearchFailedIcon);
-    InfoImg = iconLabel(this, ":/icons/info.svg", basetext::kInfoIcon);
-    WarningImg = iconLabel(this, ":/icons/warning.svg", basetext::kWarningIcon);
-    ErrorImg = iconLabel(this, ":/icons/error.svg", basetext::kErrorIcon);
-    BitBtn1 = new QPushButton(uiText(basetext::kOk), this);
+    SearchFailImg = iconLabel(this, ":/icons/searchfail.svg");
+    InfoImg = iconLabel(this, ":/icons/info.svg");
+    WarningImg = iconLabel(this, ":/icons/warning.svg");
+    ErrorImg = iconLabel(this, ":/icons/error.svg");
+    BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(99, 92, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    retranslate();
+}
+
+void TInfoDialog::retranslate()
+{
+    SearchFailImg->setAccessibleName(uiText(basetext::kSearchFailedIcon));
+    InfoImg->setAccessibleName(uiText(basetext::kInfoIcon));
+    WarningImg->setAccessibleName(uiText(basetext::kWarningIcon));
+    ErrorImg->setAccessibleName(uiText(basetext::kErrorIcon));
+    BitBtn1->setText(uiText(basetext::kOk));
+}
+
+void TInfoDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void TInfoDialog::Prepare(const QString& caption, const QString& text, int kind)

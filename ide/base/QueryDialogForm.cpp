@@ -1,6 +1,7 @@
 // The question box.
 #include "QueryDialogForm.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -32,18 +33,33 @@ TQueryDialog::TQueryDialog(QWidget* parent) : QDialog(parent)
     QuestionImg = new QLabel(this);
     QuestionImg->setPixmap(QIcon(":/icons/question.svg").pixmap(32, 32));
     QuestionImg->setGeometry(16, 36, 32, 32);
-    QuestionImg->setAccessibleName(uiText(basetext::kQuestionIcon));
-    auto button = [this](const char* name, const char* text, int result) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+    auto button = [this](const char* name, int result) {
+        auto* b = new QPushButton(this);
         b->setObjectName(name);
         b->resize(kButtonWidth, kButtonHeight);
         b->setAutoDefault(true); // Return presses the button that has the focus
         connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
         return b;
     };
-    BitBtn1 = button("BitBtn1", basetext::kYes, kYes);
-    BitBtn2 = button("BitBtn2", basetext::kNo, kNo);
-    BitBtn3 = button("BitBtn3", basetext::kCancel, kCancel);
+    BitBtn1 = button("BitBtn1", kYes);
+    BitBtn2 = button("BitBtn2", kNo);
+    BitBtn3 = button("BitBtn3", kCancel);
+    retranslate();
+}
+
+void TQueryDialog::retranslate()
+{
+    QuestionImg->setAccessibleName(uiText(basetext::kQuestionIcon));
+    BitBtn1->setText(uiText(basetext::kYes));
+    BitBtn2->setText(uiText(basetext::kNo));
+    BitBtn3->setText(uiText(basetext::kCancel));
+}
+
+void TQueryDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void TQueryDialog::Prepare(const QString& question, const QString& caption, bool withCancel)

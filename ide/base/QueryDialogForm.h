@@ -27,4 +27,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
+    // The button and icon names follow a translation installed after the box was made.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
 };

@@ -9,3 +9,14 @@
 inline constexpr const char* kUiTextContext = "Orbil";
 
 inline QString uiText(const char* text) { return QCoreApplication::translate(kUiTextContext, text); }
+
+// A German text that stands for two things the translation tells apart (QT_TRANSLATE_NOOP3: the
+// text and a note naming its use), such as "Einfügen" for the input mode and for pasting.
+struct TUiText {
+    const char* source;
+    const char* comment;
+};
+inline QString uiText(const TUiText& text)
+{
+    return QCoreApplication::translate(kUiTextContext, text.source, text.comment);
+}

@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include "UiText.h"
+
 namespace edtext {
 // Undo.
 inline constexpr const char* kUndo = QT_TRANSLATE_NOOP("Orbil", "&Rückgängig");
@@ -39,7 +41,7 @@ inline constexpr const char* kUndoNoMemory = QT_TRANSLATE_NOOP(
 // Status bar.
 inline constexpr const char* kModified = QT_TRANSLATE_NOOP("Orbil", "Geändert");
 inline constexpr const char* kOverwrite = QT_TRANSLATE_NOOP("Orbil", "Überschreiben");
-inline constexpr const char* kInsert = QT_TRANSLATE_NOOP("Orbil", "Einfügen");
+inline constexpr TUiText kInsert = QT_TRANSLATE_NOOP3("Orbil", "Einfügen", "input mode");
 inline constexpr const char* kAutosaveImpossible =
     QT_TRANSLATE_NOOP("Orbil", "Automatische Sicherung nicht möglich - Kein Dateiname vorhanden");
 inline constexpr const char* kAutosaved = QT_TRANSLATE_NOOP("Orbil", "Automatisch gesichert als «%1»");

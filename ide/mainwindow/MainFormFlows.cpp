@@ -436,7 +436,7 @@ void TAsmCodeEditMainForm::Print(bool batch)
     request.AnchorLine = entry->AnchorLine;
     QString where;
     if (TCodePrinter::Print(this, settings_, request, batch, where) && !TCodePrinter::HasPrinter())
-        std::printf("%s%s\n", prttext::kPdfWritten, where.toLocal8Bit().constData());
+        std::printf("%s\n", (uiText(prttext::kPdfWritten) + where).toLocal8Bit().constData());
     std::fflush(stdout);
 }
 

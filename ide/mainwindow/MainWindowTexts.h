@@ -31,19 +31,20 @@ inline constexpr const char* kProjectFilesMenu = QT_TRANSLATE_NOOP("Orbil", "Dat
 
 // File dialogs.
 inline constexpr const char* kOpenTitle = QT_TRANSLATE_NOOP("Orbil", "Datei öffnen");
-inline constexpr const char* kOpenFilter =
-    "Assembler-Dateien (*.ASM *.asm);;Textdateien (*.TXT *.txt);;Listings (*.LST "
+inline constexpr const char* kOpenFilter = QT_TRANSLATE_NOOP(
+    "Orbil", "Assembler-Dateien (*.ASM *.asm);;Textdateien (*.TXT *.txt);;Listings (*.LST "
     "*.lst);;Symboltabellen (*.TAB *.tab);;Assembler-Backups (*.ASM.BAK "
-    "*.asm.bak);;Textdatei-Backups (*.TXT.BAK *.txt.bak);;Alle Dateien (*)";
+    "*.asm.bak);;Textdatei-Backups (*.TXT.BAK *.txt.bak);;Alle Dateien (*)");
 inline constexpr const char* kSaveTitle = QT_TRANSLATE_NOOP("Orbil", "Datei speichern");
 inline constexpr const char* kSaveAsTitle = QT_TRANSLATE_NOOP("Orbil", "Datei speichern unter...");
-inline constexpr const char* kSaveFilter =
-    "Assembler-Dateien (*.ASM *.asm);;Textdateien (*.TXT *.txt);;Listings (*.LST "
-    "*.lst);;Labeltabellen (*.TAB *.tab);;Alle Dateien (*)";
+inline constexpr const char* kSaveFilter = QT_TRANSLATE_NOOP(
+    "Orbil", "Assembler-Dateien (*.ASM *.asm);;Textdateien (*.TXT *.txt);;Listings (*.LST "
+    "*.lst);;Labeltabellen (*.TAB *.tab);;Alle Dateien (*)");
 inline constexpr const char* kProjectOpenTitle = QT_TRANSLATE_NOOP("Orbil", "Projekt öffnen");
 inline constexpr const char* kProjectSaveTitle = QT_TRANSLATE_NOOP("Orbil", "Projekt speichern");
 inline constexpr const char* kProjectSaveAsTitle = QT_TRANSLATE_NOOP("Orbil", "Projekt speichern unter...");
-inline constexpr const char* kProjectFilter = "Projektdateien (*.APJ *.apj);;Alle Dateien (*)";
+inline constexpr const char* kProjectFilter = QT_TRANSLATE_NOOP(
+    "Orbil", "Projektdateien (*.APJ *.apj);;Alle Dateien (*)");
 inline constexpr const char* kNoNameProject = "NoName.APJ";
 
 // Questions and messages of the file and project flows.

@@ -48,6 +48,8 @@ void choosePlatform()
 void installTranslations(const TLocalOptions& settings, QTranslator& program, QTranslator& qt)
 {
     if (settings.English()) {
+        // Numbers and dates in English too, whatever the system's locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
         if (program.load(QStringLiteral("orbil_en"), folder))
             QCoreApplication::installTranslator(&program);

@@ -36,9 +36,9 @@ inline constexpr const char* kMinorVersion = QT_TRANSLATE_NOOP("Orbil", "U&nterv
 inline constexpr const char* kBuildNumber = QT_TRANSLATE_NOOP("Orbil", "&Build-Nr.");
 inline constexpr const char* kAutoIncrement = QT_TRANSLATE_NOOP("Orbil", "Build-Nr. &automatisch erhöhen");
 inline constexpr const char* kAddFilesTitle = QT_TRANSLATE_NOOP("Orbil", "Dateien hinzufügen");
-inline constexpr const char* kAddFilesFilter =
-    "Assembler-Dateien (*.ASM *.asm);;Textdateien (*.TXT *.txt);;Listings (*.LST "
-    "*.lst);;Labeltabellen (*.TAB *.tab);;Alle Dateien (*)";
+inline constexpr const char* kAddFilesFilter = QT_TRANSLATE_NOOP(
+    "Orbil", "Assembler-Dateien (*.ASM *.asm);;Textdateien (*.TXT *.txt);;Listings (*.LST "
+    "*.lst);;Labeltabellen (*.TAB *.tab);;Alle Dateien (*)");
 // The default search path dialog.
 inline constexpr const char* kSearchPathCaption = QT_TRANSLATE_NOOP("Orbil", "Standard-Suchpfad bearbeiten");
 inline constexpr const char* kSearchPathLabel = QT_TRANSLATE_NOOP("Orbil", "&Suchpfad");

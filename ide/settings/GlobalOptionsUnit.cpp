@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QtGlobal>
 #include <cstdlib>
 #include <stdexcept>
 #include <unistd.h>
@@ -16,28 +17,28 @@
 #include "SettingsText.h"
 
 const std::array<const char*, kTextElementCount> kTextElementNames = {
-    "Normaler Text",
-    "Zeilennummern",
-    "Labels/Symbole",
-    "Pseudobefehle",
-    "Assemblerbefehle",
-    "Macros",
-    "Operatoren",
-    "Zahlen",
-    "Zeichenketten",
-    "Sprungbedingungen",
-    "Register",
-    "Kommentare",
-    "Zeile mit Fehler",
-    "Zeile mit Warnung",
-    "Markiertes Symbol",
-    "Fehler im Meldungsfenster",
-    "Warnung im Meldungsfenster",
-    "Hinweis im Meldungsfenster",
-    "Markierung/Ausgewählter Text",
-    "Vertikale Trennlinie",
-    "Hilfefenster: Text",
-    "Hilfefenster: Querverweis",
+    QT_TRANSLATE_NOOP("Orbil", "Normaler Text"),
+    QT_TRANSLATE_NOOP("Orbil", "Zeilennummern"),
+    QT_TRANSLATE_NOOP("Orbil", "Labels/Symbole"),
+    QT_TRANSLATE_NOOP("Orbil", "Pseudobefehle"),
+    QT_TRANSLATE_NOOP("Orbil", "Assemblerbefehle"),
+    QT_TRANSLATE_NOOP("Orbil", "Macros"),
+    QT_TRANSLATE_NOOP("Orbil", "Operatoren"),
+    QT_TRANSLATE_NOOP("Orbil", "Zahlen"),
+    QT_TRANSLATE_NOOP("Orbil", "Zeichenketten"),
+    QT_TRANSLATE_NOOP("Orbil", "Sprungbedingungen"),
+    QT_TRANSLATE_NOOP("Orbil", "Register"),
+    QT_TRANSLATE_NOOP("Orbil", "Kommentare"),
+    QT_TRANSLATE_NOOP("Orbil", "Zeile mit Fehler"),
+    QT_TRANSLATE_NOOP("Orbil", "Zeile mit Warnung"),
+    QT_TRANSLATE_NOOP("Orbil", "Markiertes Symbol"),
+    QT_TRANSLATE_NOOP("Orbil", "Fehler im Meldungsfenster"),
+    QT_TRANSLATE_NOOP("Orbil", "Warnung im Meldungsfenster"),
+    QT_TRANSLATE_NOOP("Orbil", "Hinweis im Meldungsfenster"),
+    QT_TRANSLATE_NOOP("Orbil", "Markierung/Ausgewählter Text"),
+    QT_TRANSLATE_NOOP("Orbil", "Vertikale Trennlinie"),
+    QT_TRANSLATE_NOOP("Orbil", "Hilfefenster: Text"),
+    QT_TRANSLATE_NOOP("Orbil", "Hilfefenster: Querverweis"),
 };
 
 namespace {

@@ -2,10 +2,11 @@
 #include "NumConverter.h"
 
 #include "ToolTexts.h"
+#include "UiText.h"
 
 namespace {
 
-QString message(const char* format, const QString& text) { return QString::fromUtf8(format).arg(text); }
+QString message(const char* format, const QString& text) { return uiText(format).arg(text); }
 
 // The value of a digit in the base, or -1.
 int digitValue(QChar c, int base)

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include "UiText.h"
+
 namespace tooltext {
 inline constexpr const char* kRunCaption = QT_TRANSLATE_NOOP("Orbil", "Starten");
 inline constexpr const char* kFindAddressCaption = QT_TRANSLATE_NOOP("Orbil", "Adresse suchen");
@@ -40,7 +42,7 @@ inline constexpr const char* kAsmInfoAddress = QT_TRANSLATE_NOOP("Orbil", "%1 (=
 inline constexpr const char* kAsmInfoNotAvailable = QT_TRANSLATE_NOOP("Orbil", "n.a.");
 inline constexpr const char* kAsmInfoNoStart = QT_TRANSLATE_NOOP("Orbil", "keine"); // a run without code
 inline constexpr const char* kAsmInfoVersionName = QT_TRANSLATE_NOOP("Orbil", "Version");
-inline constexpr const char* kAsmInfoErrorsName = QT_TRANSLATE_NOOP("Orbil", "Fehler");
+inline constexpr TUiText kAsmInfoErrorsName = QT_TRANSLATE_NOOP3("Orbil", "Fehler", "number of errors");
 inline constexpr const char* kAsmInfoWarningsName = QT_TRANSLATE_NOOP("Orbil", "Warnungen/Hinweise");
 // The about box.
 inline constexpr const char* kAboutCaption = QT_TRANSLATE_NOOP("Orbil", "Information");

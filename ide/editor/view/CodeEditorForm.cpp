@@ -533,7 +533,7 @@ void TCodeEditForm::showCaretStatus()
         return;
     setStatus(0, QString("%1:%2").arg(e->CaretLine + 1).arg(e->CaretCol + 1));
     setStatus(1, e->Document.Modified() ? uiText(edtext::kModified) : QString());
-    setStatus(2, uiText(PaintBox1->OverwriteMode() ? edtext::kOverwrite : edtext::kInsert));
+    setStatus(2, PaintBox1->OverwriteMode() ? uiText(edtext::kOverwrite) : uiText(edtext::kInsert));
 }
 
 void TCodeEditForm::UpdateCaret() { PaintBox1->UpdateCaret(); }

@@ -36,6 +36,25 @@ def wait_for(what, check, timeout=20.0, interval=0.05):
         time.sleep(interval)
 
 
+def name_language(settings, language="DE"):
+    """Gives the settings file a language when it names none: the scenarios read the German captions,
+    and without one the program would follow the system's language."""
+    text = ""
+    if os.path.exists(settings):
+        with open(settings, "rb") as f:
+            text = f.read().decode("utf-8", "replace")
+    if any(line.strip().lower().startswith("language=") for line in text.splitlines()):
+        return
+    lines = text.splitlines()
+    at = next((i + 1 for i, line in enumerate(lines) if line.strip().lower() == "[editor]"), None)
+    if at is None:
+        lines += ["[Editor]", f"Language={language}"]
+    else:
+        lines.insert(at, f"Language={language}")
+    with open(settings, "wb") as f:
+        f.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
+
+
 class Session:
     def __init__(self):
         missing = [t for t in TOOLS if not shutil.which(t)]
@@ -100,6 +119,8 @@ class Session:
     def start_program(self, command, extra_env=None, cwd=None):
         env = dict(self.env)
         env.update(extra_env or {})
+        if env.get("ORBIL_INI"):
+            name_language(env["ORBIL_INI"])
         process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=cwd)
         self.processes.append(process)
         return process

@@ -43,6 +43,7 @@ struct AssemblyRunFixture : ::testing::Test {
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.file("share")));
         settings = std::make_unique<TGlobalOptions>(&host, dir.file("orbil.ini"));
         settings->DLLName = "TGT_Z80.so";
+        settings->Language = "DE"; // the engine's messages below are German, whatever the system's language
         settings->ASMOptions = "";
         settings->ParserOptions = "";
         form = std::make_unique<TAsmCodeEditMainForm>(*settings, &host);

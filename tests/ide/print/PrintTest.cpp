@@ -482,26 +482,36 @@ TEST(PrintProgram, SwitchPPrintsWithoutADialogAndEnds)
 {
     if (!havePoppler())
         GTEST_SKIP() << "poppler-utils missing";
-    TTempDir dir;
-    const QString asmFile = QString::fromStdString(dir.file("prog.asm"));
-    writeFile(dir.file("prog.asm"), "start:  LD      A,12H   ; r0001\r\n        JP      start   ; r0002\r\n");
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", QString::fromStdString(dir.file("home")));
-    env.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.file("home/.config")));
-    env.insert("XDG_DATA_HOME", QString::fromStdString(dir.file("home/.local/share")));
-    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir.file("run")));
-    QDir().mkpath(QString::fromStdString(dir.file("home")));
-    QDir().mkpath(QString::fromStdString(dir.file("run")));
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(QString::fromStdString(dir.file("")));
-    process.start(QString(ORBIL_BIN_DIR) + "orbil", {"/P", "prog.asm"});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    const QString pdf = QString::fromStdString(dir.file("prog.pdf"));
-    ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).contains(utf8(prttext::kPdfWritten) + pdf));
-    EXPECT_TRUE(run("pdftotext", {"-layout", pdf, "-"}).contains("r0002"));
+    // The report names the PDF file in the language of the settings.
+    const struct {
+        const char* language;
+        QString report;
+    } languages[] = {{"DE", utf8(prttext::kPdfWritten)}, {"EN", "Printing to PDF file: "}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        TTempDir dir;
+        writeFile(dir.file("prog.asm"), "start:  LD      A,12H   ; r0001\r\n        JP      start   ; r0002\r\n");
+        writeFile(dir.file("orbil.ini"), std::string("[Editor]\r\nLanguage=") + l.language + "\r\n");
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", QString::fromStdString(dir.file("home")));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.file("home/.config")));
+        env.insert("XDG_DATA_HOME", QString::fromStdString(dir.file("home/.local/share")));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir.file("run")));
+        env.insert("ORBIL_INI", QString::fromStdString(dir.file("orbil.ini")));
+        QDir().mkpath(QString::fromStdString(dir.file("home")));
+        QDir().mkpath(QString::fromStdString(dir.file("run")));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(QString::fromStdString(dir.file("")));
+        process.start(QString(ORBIL_BIN_DIR) + "orbil", {"/P", "prog.asm"});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        const QString pdf = QString::fromStdString(dir.file("prog.pdf"));
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString output = QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_TRUE(output.contains(l.report + pdf)) << output.toStdString();
+        EXPECT_TRUE(run("pdftotext", {"-layout", pdf, "-"}).contains("r0002"));
+    }
 }
