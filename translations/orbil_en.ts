@@ -1681,5 +1681,217 @@
         <comment>number of errors</comment>
         <translation>Errors</translation>
     </message>
+    <message>
+        <source>Zeichen nach links / rechts</source>
+        <translation>Character left / right</translation>
+    </message>
+    <message>
+        <source>Wort nach links / rechts</source>
+        <translation>Word left / right</translation>
+    </message>
+    <message>
+        <source>Zeile nach oben / unten</source>
+        <translation>Line up / down</translation>
+    </message>
+    <message>
+        <source>Text um eine Zeile rollen, der Cursor bleibt im Fenster</source>
+        <translation>Scroll the text by one line, the cursor stays in the window</translation>
+    </message>
+    <message>
+        <source>Seite nach oben / unten</source>
+        <translation>Page up / down</translation>
+    </message>
+    <message>
+        <source>Erste / letzte Zeile im Fenster</source>
+        <translation>First / last line in the window</translation>
+    </message>
+    <message>
+        <source>Zeilenanfang / Zeilenende</source>
+        <translation>Start / end of the line</translation>
+    </message>
+    <message>
+        <source>Textanfang / Textende</source>
+        <translation>Start / end of the text</translation>
+    </message>
+    <message>
+        <source>Mit Umschalt und jeder Bewegungstaste: markieren</source>
+        <translation>With Shift and any movement key: select</translation>
+    </message>
+    <message>
+        <source>Zum nächsten / vorigen Tabulator; im Einfügemodus rückt Tab den Text dahinter ein</source>
+        <translation>To the next / previous tab stop; in insert mode Tab moves the text behind it</translation>
+    </message>
+    <message>
+        <source>Nächste / vorige Datei (Registerkarte)</source>
+        <translation>Next / previous file (tab)</translation>
+    </message>
+    <message>
+        <source>Einfügen / Überschreiben umschalten</source>
+        <translation>Switch between insert and overwrite</translation>
+    </message>
+    <message>
+        <source>Zeichen rechts vom Cursor löschen (oder die Markierung)</source>
+        <translation>Delete the character right of the cursor (or the selection)</translation>
+    </message>
+    <message>
+        <source>Zeichen links vom Cursor löschen (oder die Markierung)</source>
+        <translation>Delete the character left of the cursor (or the selection)</translation>
+    </message>
+    <message>
+        <source>Wort links vom Cursor löschen</source>
+        <translation>Delete the word left of the cursor</translation>
+    </message>
+    <message>
+        <source>Zeile löschen</source>
+        <translation>Delete the line</translation>
+    </message>
+    <message>
+        <source>Neue Zeile, eingerückt wie die vorige</source>
+        <translation>New line, indented like the previous one</translation>
+    </message>
+    <message>
+        <source>Markierung kopieren</source>
+        <translation>Copy the selection</translation>
+    </message>
+    <message>
+        <source>Einfügen aus der Zwischenablage</source>
+        <translation>Paste from the clipboard</translation>
+    </message>
+    <message>
+        <source>Markierung ausschneiden</source>
+        <translation>Cut the selection</translation>
+    </message>
+    <message>
+        <source>Markierung löschen</source>
+        <translation>Delete the selection</translation>
+    </message>
+    <message>
+        <source>Symbol vervollständigen</source>
+        <translation>Complete the symbol</translation>
+    </message>
+    <message>
+        <source>Zu Lesezeichen 0 … 9 springen</source>
+        <translation>Go to bookmark 0 … 9</translation>
+    </message>
+    <message>
+        <source>Lesezeichen 0 … 9 setzen oder entfernen</source>
+        <translation>Set or remove bookmark 0 … 9</translation>
+    </message>
+    <message>
+        <source>Zahl am Cursor binär / oktal / dezimal / hexadezimal schreiben</source>
+        <translation>Write the number at the cursor in binary / octal / decimal / hexadecimal</translation>
+    </message>
+    <message>
+        <source>Orbil-Hilfe</source>
+        <translation>Orbil Help</translation>
+    </message>
+    <message>
+        <source>Zurück zur vorigen Seite (Alt+Links)</source>
+        <translation>Back to the previous page (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>Vorwärts zur nächsten Seite (Alt+Rechts)</source>
+        <translation>Forward to the next page (Alt+Right)</translation>
+    </message>
+    <message>
+        <source>Inhaltsverzeichnis der Hilfe</source>
+        <translation>Contents of the help</translation>
+    </message>
+    <message>
+        <source>Hilfeseite</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>Die Hilfeseite «%1» wurde nicht gefunden. Bitte prüfen Sie die Installation.</source>
+        <translation>The help page «%1» was not found. Please check the installation.</translation>
+    </message>
+    <message>
+        <source>Tastaturübersicht</source>
+        <translation>Keyboard reference</translation>
+    </message>
+    <message>
+        <source>Die Tasten der Befehle gelten im Hauptfenster und im Editorfenster, die Tasten des Editorfensters nur, während es den Fokus hat.</source>
+        <translation>The keys of the commands work in the main window and in the editor window, the keys of the editor window only while it has the focus.</translation>
+    </message>
+    <message>
+        <source>Befehle</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Tasten des Editors</source>
+        <translation>Editor keys</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Befehl</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Wirkung</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Editorfenster (Kontextmenü)</source>
+        <translation>Editor window (context menu)</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Bild↑</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Bild↓</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Pos1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Einfg</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Entf</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Rücktaste</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
 </context>
 </TS>

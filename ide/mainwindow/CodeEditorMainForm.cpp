@@ -75,9 +75,9 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
         activateWindow();
     };
     applyHelpColours();
-    // The pages lie in the program directory (the language setting will choose the folder).
+    // The pages of the windows' language, in the program directory.
     programHelp_ = std::make_unique<TProgramHelpForm>(
-        QStringLiteral("DE"), nullptr, app_ ? QString::fromStdString(app_->programDirectory()) : QString());
+        settings_.Language, nullptr, app_ ? QString::fromStdString(app_->programDirectory()) : QString());
     InstallContextHelp(*programHelp_);
     commands_ = std::make_unique<TCommandRegistry>(*this);
     createMenus();

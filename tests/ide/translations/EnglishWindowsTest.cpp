@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTextDocument>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <map>
 #include <memory>
@@ -41,6 +42,7 @@
 #include "PrintCodeDialog.h"
 #include "SearchTexts.h"
 #include "SymbolCompletionForm.h"
+#include "ProgramHelpForm.h"
 #include "SyntaxHelpForm.h"
 #include "TsCatalog.h"
 #include "UiText.h"
@@ -479,6 +481,20 @@ TEST_F(EnglishWindows, TheSyntaxHelpWindowItsButtonsAndMenu)
     expectDistinctInDialog(help, "syntax help");
     for (QMenu* menu : help->findChildren<QMenu*>())
         expectDistinctInMenu(menu, "syntax help menu");
+}
+
+// The program help in English: its buttons, and the English pages.
+TEST_F(EnglishWindows, TheProgramHelpWindowAndItsPages)
+{
+    form->Action(TCommand::HelpContents)->trigger();
+    TProgramHelpForm* help = form->ProgramHelpWindow();
+    ASSERT_NE(help, nullptr);
+    TTextCollector texts;
+    texts.Widget(help, "ProgramHelp");
+    expectEnglish(texts);
+    expectDistinctInDialog(help, "program help");
+    EXPECT_TRUE(help->Browser->source().path().endsWith("/help/en/index.html")) << help->Browser->source().toString().toStdString();
+    EXPECT_FALSE(help->Browser->toPlainText().contains(QString::fromUtf8("ü")));
 }
 
 // An assembly run with English: the information window's status, the message list's items with
