@@ -60,8 +60,8 @@ TVocabulary vocabulary(bool english)
 {
     TVocabulary words;
     const std::pair<TMenu, const char*> menus[] = {
-        {TMenu::File, mwtext::kMenuFile},       {TMenu::Edit, mwtext::kMenuEdit},
-        {TMenu::Find, mwtext::kMenuFind},       {TMenu::Project, mwtext::kMenuProject},
+        {TMenu::File, mwtext::kMenuFile},         {TMenu::Edit, mwtext::kMenuEdit},
+        {TMenu::Find, mwtext::kMenuFind},         {TMenu::Project, mwtext::kMenuProject},
         {TMenu::Assembler, mwtext::kMenuAssembler}, {TMenu::Options, mwtext::kMenuOptions},
         {TMenu::Help, mwtext::kMenuHelp},
     };
