@@ -432,15 +432,31 @@ std::string TGlobalOptions::settingsFilePath()
 
 TGlobalOptions::TGlobalOptions(THostApplication* app, std::string path) : path_(std::move(path))
 {
+    firstStart_ = !QFileInfo::exists(QString::fromStdString(path_));
     TIniFile file;
     file.load(path_);
     read(file);
     TStringList files, families;
     PARSER_ENUMFAMILIES(files, families, app);
     std::vector<std::pair<QString, QString>> backends;
-    for (std::size_t i = 0; i < files.count(); ++i)
+    std::vector<QString> installed;
+    for (std::size_t i = 0; i < files.count(); ++i) {
         backends.emplace_back(decodeSettingsText(files.line(i)), fromAnsi(families.line(i)));
+        installed.push_back(backends.back().first);
+    }
     EpromEmulator.read(file, backends);
+    // A first start (or a file that never named a back-end) assembles with an installed back-end
+    // right away; a value written empty on purpose stays empty.
+    if (!file.hasKey("Assembler", "DLLName"))
+        DLLName = defaultBackend(installed);
+}
+
+QString TGlobalOptions::defaultBackend(const std::vector<QString>& installed)
+{
+    for (const QString& name : installed)
+        if (name.compare(QLatin1String(kPreferredBackend), Qt::CaseInsensitive) == 0)
+            return name;
+    return installed.empty() ? QString() : installed.front();
 }
 
 TGlobalOptions::~TGlobalOptions()

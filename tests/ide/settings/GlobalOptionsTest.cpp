@@ -145,6 +145,38 @@ TEST(GlobalOptions, WithoutAFileEveryKeyHasItsDefault)
     EXPECT_EQ(s.FontList().BrushOf(0x80), QColor(Qt::blue));
 }
 
+// Without a DLLName key the first F9 must find a back-end: the Z80 one when installed, else the
+// first installed one in name order; a value written empty stays empty.
+TEST(GlobalOptions, AMissingBackEndKeyChoosesAnInstalledBackEnd)
+{
+    struct TCase {
+        const char* name;
+        const char* settings; // nullptr: no settings file at all
+        std::string programDirectory;
+        const char* expected;
+    };
+    TTempDir empty;
+    const TCase cases[] = {
+        {"no file, real back-ends", nullptr, ORBIL_BIN_DIR, "TGT_Z80.so"},
+        {"no key, real back-ends", "[Assembler]\r\nASMOptions=\"\"\r\n", ORBIL_BIN_DIR, "TGT_Z80.so"},
+        {"no file, no Z80 back-end", nullptr, ORBIL_TEST_BACKEND_DIR, "TGT_TEST.so"},
+        {"no file, no back-end", nullptr, empty.path() + "/", ""},
+        {"written empty", "[Assembler]\r\nDLLName=\"\"\r\n", ORBIL_BIN_DIR, ""},
+        {"written", "[Assembler]\r\nDLLName=\"TGT_51.so\"\r\n", ORBIL_BIN_DIR, "TGT_51.so"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir dir;
+        if (c.settings)
+            writeFile(settingsPath(dir), c.settings);
+        TTestHost host(c.programDirectory);
+        TGlobalOptions s(&host, settingsPath(dir));
+        EXPECT_EQ(s.DLLName, c.expected);
+    }
+    EXPECT_EQ(TGlobalOptions::defaultBackend({"TGT_48.so", "tgt_z80.SO", "TGT_AVR.so"}), "tgt_z80.SO");
+    EXPECT_EQ(TGlobalOptions::defaultBackend({"TGT_48.so", "TGT_51.so"}), "TGT_48.so");
+}
+
 TEST(GlobalOptions, WritesEveryKeyAndKeepsWhatItDoesNotKnow)
 {
     TTempDir dir;
