@@ -62,7 +62,6 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
             });
     };
     setObjectName("TAsmCodeEditMainForm");
-    setAccessibleName(uiText(mwtext::kApplicationTitle));
     setAcceptDrops(true);
     setMinimumWidth(kMinimumBarWidth);
     editor_ = std::make_unique<TCodeEditForm>(settings_, app_);
@@ -91,6 +90,9 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
     move(settings_.Left, settings_.Top);
     resize(std::max(settings_.Width, kMinimumBarWidth), height());
     MaximizedLayout = settings_.Maximized;
+    firstStartLayout_ = firstStartEditor_ = settings_.FirstStart() && !settings_.Maximized;
+    FitFirstStartLayout();
+    connect(this, &QWidget::windowTitleChanged, this, [this](const QString& title) { setAccessibleName(title); });
     UpdateCaption();
     LayoutToolBars();
     UpdateActionStates();
@@ -313,6 +315,21 @@ void TAsmCodeEditMainForm::UpdateActionStates()
 }
 
 void TAsmCodeEditMainForm::UpdateCaption() { setWindowTitle(uiText(mwtext::kCaption).arg(project_->Name())); }
+
+void TAsmCodeEditMainForm::FitFirstStartLayout()
+{
+    if (!firstStartLayout_ || MaximizedLayout)
+        return;
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    const QRect available = where->availableGeometry();
+    const int frameWidth = frameGeometry().width() - width(); // 0 before the desktop drew the frame
+    move(available.topLeft());
+    resize(std::max(available.width() - frameWidth, kMinimumBarWidth), height());
+    if (isVisible())
+        firstStartLayout_ = false; // the frame is known now: the layout is final
+}
 
 void TAsmCodeEditMainForm::bringEditorForward()
 {

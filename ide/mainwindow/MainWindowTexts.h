@@ -11,7 +11,6 @@ inline constexpr const char* kSettingsNotSaved =
     QT_TRANSLATE_NOOP("Orbil", "Die Einstellungen konnten nicht in «%1» gespeichert werden: %2");
 
 // The main window.
-inline constexpr const char* kApplicationTitle = "Orbil 1.0";
 inline constexpr const char* kCaption = QT_TRANSLATE_NOOP("Orbil", "Orbil - %1");
 inline constexpr const char* kMenuFile = QT_TRANSLATE_NOOP("Orbil", "&Datei");
 inline constexpr const char* kMenuEdit = QT_TRANSLATE_NOOP("Orbil", "&Bearbeiten");

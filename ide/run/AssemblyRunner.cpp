@@ -123,6 +123,10 @@ TRunResult TAssemblyRunner::Run(const TRunPlan& plan, TASMSpecialInfo& info, con
         return result;
     }
     result.Code = PARSER_ASSEMBLE(bytes(plan.mainFile), &host, 1, &info);
+    result.Errors = info.ErrorsReported;
+    result.Warnings = info.WarningsReported;
+    result.CodeSize = info.CodeSize;
+    result.CheckOnly = info.CheckOnly != 0;
     // The result lines as the engine kept them (complete even when its result file could not be
     // written), with their texts while the back-end is bound.
     TStringList lines;
@@ -144,4 +148,23 @@ TRunResult TAssemblyRunner::Run(const TRunPlan& plan, TASMSpecialInfo& info, con
     }
     PARSER_CLEAR();
     return result;
+}
+
+QString RunOutcomeText(const TRunResult& run)
+{
+    switch (run.Outcome) {
+    case TRunOutcome::NotRun:
+        return {};
+    case TRunOutcome::SetupFailed:
+        return uiText(runtext::kOutcomeNotLoaded);
+    case TRunOutcome::EngineFailed:
+        return uiText(runtext::kOutcomeAborted);
+    case TRunOutcome::Finished:
+        break;
+    }
+    if (run.Errors > 0)
+        return uiText(runtext::kOutcomeFailed).arg(run.Errors).arg(run.Warnings);
+    if (run.CheckOnly)
+        return uiText(runtext::kOutcomeChecked).arg(run.Errors).arg(run.Warnings);
+    return uiText(runtext::kOutcomeAssembled).arg(run.Errors).arg(run.Warnings).arg(run.CodeSize);
 }

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 #include <QTest>
 #include <QToolBar>
@@ -98,6 +99,7 @@ struct MainFormFixture : ::testing::Test {
     MainFormFixture() : host(ORBIL_BIN_DIR)
     {
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.file("share")));
+        writeFile(dir.file("orbil.ini"), ""); // not a first start: the windows keep their usual places
         settings = std::make_unique<TGlobalOptions>(&host, dir.file("orbil.ini"));
         settings->BackupGenerations = 2;
         form = std::make_unique<TAsmCodeEditMainForm>(*settings, &host);
@@ -982,6 +984,61 @@ TEST_F(MainForm, TheMaximisedLayoutFillsTheScreenBelowTheBar)
     EXPECT_LT(editor().frameGeometry().bottom(), screen.bottom() - 40); // 50 free below, less the frame
     form->close();
     EXPECT_FALSE(settings->Maximized);
+}
+
+// Without a settings file the bar spans the screen's available width at its top left and the editor
+// fills the screen below it; with one, the stored place and size apply.
+TEST_F(MainForm, AFirstStartFillsTheScreenLaterStartsKeepTheirPlaces)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    TTempDir fresh;
+    TGlobalOptions first(&host, fresh.file("orbil.INI"));
+    ASSERT_TRUE(first.FirstStart());
+    {
+        TAsmCodeEditMainForm bar(first, &host);
+        bar.show();
+        QApplication::processEvents();
+        bar.FitFirstStartLayout();
+        EXPECT_EQ(bar.frameGeometry().topLeft(), screen.topLeft());
+        EXPECT_EQ(bar.frameGeometry().width(), screen.width());
+        bar.OpenPath(file("a.asm"));
+        TCodeEditForm& edit = *bar.Editor();
+        // The desktop draws the new window's frame a moment after it shows; the editor then fits.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit.frameGeometry().bottom() == screen.bottom(); }, 2000));
+        EXPECT_EQ(edit.frameGeometry().top(), bar.frameGeometry().bottom() + 1);
+        EXPECT_EQ(edit.frameGeometry().bottom(), screen.bottom());
+        EXPECT_EQ(edit.frameGeometry().width(), screen.width());
+        bar.close();
+    }
+    ASSERT_TRUE(first.Save());
+
+    // The next start reads what the first one stored, and a moved, narrower bar stays as it is.
+    TGlobalOptions second(&host, fresh.file("orbil.INI"));
+    EXPECT_FALSE(second.FirstStart());
+    second.Left = 30;
+    second.Top = 40;
+    second.Width = 650;
+    second.EditHeight = 300;
+    TAsmCodeEditMainForm bar(second, &host);
+    bar.show();
+    QApplication::processEvents();
+    bar.FitFirstStartLayout();
+    EXPECT_EQ(bar.frameGeometry().topLeft(), QPoint(30, 40));
+    EXPECT_EQ(bar.width(), 650);
+    bar.OpenPath(file("b.asm"));
+    EXPECT_EQ(bar.Editor()->height(), 300);
+    bar.close();
+}
+
+// The bar's accessible name is its caption, and follows it.
+TEST_F(MainForm, TheAccessibleNameOfTheBarIsItsCaption)
+{
+    EXPECT_EQ(form->windowTitle(), "Orbil - Unbenannt");
+    EXPECT_EQ(form->accessibleName(), form->windowTitle());
+    writeFile(dir.file("demo.APJ"), "\r\nTGT_Z80.so\r\n\r\n\r\n-1\r\n0\r\n1\r\n0\r\n0\r\n0\r\n");
+    form->OpenPath(q(dir.file("demo.APJ")));
+    EXPECT_EQ(form->windowTitle(), "Orbil - demo");
+    EXPECT_EQ(form->accessibleName(), "Orbil - demo");
 }
 
 TEST_F(MainForm, TheHelpWindowSitsAtTheLeftBelowTheBarWithTheEditorBesideIt)
