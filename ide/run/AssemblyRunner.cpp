@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 
 #include "GlobalOptionsUnit.h"
 #include "HostApplication.h"
@@ -124,7 +125,6 @@ TRunResult TAssemblyRunner::Run(const TRunPlan& plan, TASMSpecialInfo& info, con
     }
     result.Code = PARSER_ASSEMBLE(bytes(plan.mainFile), &host, 1, &info);
     result.Errors = info.ErrorsReported;
-    result.Warnings = info.WarningsReported;
     result.CodeSize = info.CodeSize;
     result.CheckOnly = info.CheckOnly != 0;
     // The result lines as the engine kept them (complete even when its result file could not be
@@ -140,6 +140,11 @@ TRunResult TAssemblyRunner::Run(const TRunPlan& plan, TASMSpecialInfo& info, con
         }
         result.Messages.push_back({std::move(record), text});
     }
+    // With warnings on, the engine counts its closing "completed without errors" line as well.
+    int32_t hints = 0;
+    for (const TRunMessage& m : result.Messages)
+        hints += m.record.kind == resultkind::kHint;
+    result.Warnings = std::max(info.WarningsReported - hints, 0);
     if (result.Code == assembleresult::kFailed) {
         result.Outcome = TRunOutcome::EngineFailed;
         result.Failure = engineFailureText(result.Messages);

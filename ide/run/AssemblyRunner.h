@@ -42,7 +42,8 @@ struct TRunResult {
     QString Failure;   // the message for the user of SetupFailed and EngineFailed
     // The run's messages (errors, warnings, hints, ECHO texts), in the engine's order.
     std::vector<TRunMessage> Messages;
-    // What the engine counted (Finished and EngineFailed): errors, warnings, bytes of code; and
+    // What the engine counted (Finished and EngineFailed): errors, warnings (without the closing
+    // "completed without errors" line), bytes of code; and
     // whether the run only checked the syntax (no output written).
     int32_t Errors = 0;
     int32_t Warnings = 0;

@@ -387,7 +387,9 @@ TEST_F(AssemblyRun, AnAbortedRunLeavesTheDiskAlone)
 // run or the next edit of the text.
 TEST_F(AssemblyRun, EveryRunTellsItsOutcomeInTheStatusBarUntilTheNextEdit)
 {
-    settings->ParserOptions = "LISTING=1;LABELTAB=1;"; // the listing reloaded after the run keeps it
+    // The listing reloaded after the run keeps the outcome; with warnings on, the run's closing
+    // line is no warning.
+    settings->ParserOptions = "LISTING=1;LABELTAB=1;WARNINGS=1;";
     file("inc.asm", "value:  EQU 1\r\n");
     form->OpenPath(file("prog.asm", kProgram));
     const QLabel* panel = editor().findChild<QLabel*>("StatusPanel3");
@@ -461,8 +463,8 @@ TEST_F(AssemblyRun, EachExampleProjectAssemblesWithItsOwnBackEnd)
         const auto shown = answerDialogs([&] { form->Action("ActionAssemblerAssemble")->trigger(); }, {});
         EXPECT_TRUE(shown.empty());
         EXPECT_TRUE(form->SuccessFlag) << editor().RunOutcome().toStdString();
-        EXPECT_TRUE(editor().RunOutcome().startsWith(u("Übersetzt: 0 Fehler"))) << editor().RunOutcome().toStdString();
-        EXPECT_GT(fs::file_size(base + ".BIN"), 0u);
+        EXPECT_EQ(editor().RunOutcome(), u("Übersetzt: 0 Fehler, 0 Warnungen, %1 Bytes").arg(fs::file_size(base + ".BIN")));
+        EXPECT_GT(fs::file_size(base + ".BIN"), 0u); // the closing line of the run counts as no warning
         EXPECT_TRUE(fs::exists(base + ".LST"));
     }
 }
