@@ -87,8 +87,7 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
     chooseSaveProject = [this](const QString& title, const QString& folder, const QString& name) {
         return QFileDialog::getSaveFileName(this, title, proposal(folder, name), uiText(mwtext::kProjectFilter));
     };
-    move(settings_.Left, settings_.Top);
-    resize(std::max(settings_.Width, kMinimumBarWidth), height());
+    placeFromSettings();
     MaximizedLayout = settings_.Maximized;
     firstStartLayout_ = firstStartEditor_ = settings_.FirstStart() && !settings_.Maximized;
     FitFirstStartLayout();
@@ -315,6 +314,25 @@ void TAsmCodeEditMainForm::UpdateActionStates()
 }
 
 void TAsmCodeEditMainForm::UpdateCaption() { setWindowTitle(uiText(mwtext::kCaption).arg(project_->Name())); }
+
+QRect TAsmCodeEditMainForm::desktopArea() const
+{
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    return where ? where->availableVirtualGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The stored place and width; values of a damaged settings file can neither make the bar wider
+// than the desktop (Qt would allocate for it) nor put it where no screen shows it.
+void TAsmCodeEditMainForm::placeFromSettings()
+{
+    const QRect desktop = desktopArea();
+    const int width = std::clamp(settings_.Width, kMinimumBarWidth, std::max(desktop.width(), kMinimumBarWidth));
+    QPoint at(settings_.Left, settings_.Top);
+    if (!desktop.intersects(QRect(at, QSize(width, 50))))
+        at = desktop.topLeft() + QPoint(20, 20);
+    move(at);
+    resize(width, height());
+}
 
 void TAsmCodeEditMainForm::FitFirstStartLayout()
 {

@@ -236,6 +236,9 @@ private:
     int toolBarRows_ = 0;
     bool layoutInProgress_ = false;
     bool restorePending_ = false; // restored from the maximised layout, the editor not yet placed
+    // The available area of all screens together.
+    QRect desktopArea() const;
+    void placeFromSettings();
     // First start: the bar spans the screen, and the editor, when it is first shown, fills the
     // screen below it.
     bool firstStartLayout_ = false;

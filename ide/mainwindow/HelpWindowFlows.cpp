@@ -50,14 +50,14 @@ void TAsmCodeEditMainForm::ArrangeEditorWindow(bool withHelp)
     firstStartEditor_ = false;
     if ((MaximizedLayout || fillBelowBar) && screen())
         height = screen()->availableGeometry().bottom() - bar.bottom() - frame.height();
-    height = std::max(height, 200);
+    height = std::clamp(height, 200, std::max(desktopArea().height(), 200)); // also a damaged EditHeight
     int left = bar.left(), width = bar.width();
     // The help window as wide as the setting (and its least width allow) and as high as the
     // editor, frames included; the width it took.
     const auto placeHelp = [&] {
         const QSize helpFrame = help_->frameGeometry().size() - help_->size();
         help_->move(bar.left(), bar.bottom() + 1);
-        help_->resize(std::max(settings_.HelpWidth - helpFrame.width(), help_->minimumWidth()),
+        help_->resize(std::max(std::min(settings_.HelpWidth, bar.width()) - helpFrame.width(), help_->minimumWidth()),
                       height + frame.height() - helpFrame.height());
         return help_->frameGeometry().width();
     };

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <climits>
 #include <cstdlib>
 #include <stdexcept>
 #include <unistd.h>
@@ -47,6 +48,9 @@ struct TIntKey {
     const char* section;
     const char* key;
     int TLocalOptions::*field;
+    // The values the program works with (the ranges of the dialogs that edit them); a value of a
+    // damaged file beyond them (a tab of two billion blanks) gives the default, as text does.
+    int low = INT_MIN, high = INT_MAX;
 };
 struct TBoolKey {
     const char* section;
@@ -61,28 +65,28 @@ struct TStringKey {
 };
 
 const TIntKey kIntKeys[] = {
-    {"Editor", "TabLength", &TLocalOptions::TabLength},
-    {"Editor", "VerticalDividerPos", &TLocalOptions::VerticalDividerPos},
-    {"Editor", "FontSize", &TLocalOptions::FontSize},
-    {"Editor", "RedrawIdleTime", &TLocalOptions::RedrawIdleTime},
-    {"Editor", "UndoSteps", &TLocalOptions::UndoSteps},
-    {"FileIO", "BackupGenerations", &TLocalOptions::BackupGenerations},
-    {"FileIO", "AutoSaveTime", &TLocalOptions::AutoSaveTime},
+    {"Editor", "TabLength", &TLocalOptions::TabLength, 2, 250},
+    {"Editor", "VerticalDividerPos", &TLocalOptions::VerticalDividerPos, 1, 1023},
+    {"Editor", "FontSize", &TLocalOptions::FontSize, 6, 72},
+    {"Editor", "RedrawIdleTime", &TLocalOptions::RedrawIdleTime, 5, 300},
+    {"Editor", "UndoSteps", &TLocalOptions::UndoSteps, 1, 32768},
+    {"FileIO", "BackupGenerations", &TLocalOptions::BackupGenerations, 1, 9},
+    {"FileIO", "AutoSaveTime", &TLocalOptions::AutoSaveTime, 1, 60},
     {"Window", "Left", &TLocalOptions::Left},
     {"Window", "Top", &TLocalOptions::Top},
     {"Window", "Width", &TLocalOptions::Width},
     {"Window", "EditHeight", &TLocalOptions::EditHeight},
-    {"Print", "FontSize", &TLocalOptions::PrintFontSize},
-    {"Print", "TopBorder", &TLocalOptions::TopBorder},
-    {"Print", "BottomBorder", &TLocalOptions::BottomBorder},
-    {"Print", "LeftBorder", &TLocalOptions::LeftBorder},
-    {"Print", "RightBorder", &TLocalOptions::RightBorder},
-    {"Print", "HeadlineBorder", &TLocalOptions::HeadlineBorder},
-    {"Print", "BottomlineBorder", &TLocalOptions::BottomlineBorder},
-    {"Print", "Columns", &TLocalOptions::Columns},
-    {"Print", "ColumnSpace", &TLocalOptions::ColumnSpace},
-    {"Help", "FontSize", &TLocalOptions::HelpFontSize},
-    {"Help", "UpdateIdleTime", &TLocalOptions::UpdateIdleTime},
+    {"Print", "FontSize", &TLocalOptions::PrintFontSize, 4, 127},
+    {"Print", "TopBorder", &TLocalOptions::TopBorder, 0, 1000},
+    {"Print", "BottomBorder", &TLocalOptions::BottomBorder, 0, 1000},
+    {"Print", "LeftBorder", &TLocalOptions::LeftBorder, 0, 1000},
+    {"Print", "RightBorder", &TLocalOptions::RightBorder, 0, 1000},
+    {"Print", "HeadlineBorder", &TLocalOptions::HeadlineBorder, 0, 50},
+    {"Print", "BottomlineBorder", &TLocalOptions::BottomlineBorder, 0, 50},
+    {"Print", "Columns", &TLocalOptions::Columns, 1, 8},
+    {"Print", "ColumnSpace", &TLocalOptions::ColumnSpace, 0, 100},
+    {"Help", "FontSize", &TLocalOptions::HelpFontSize, 8, 18},
+    {"Help", "UpdateIdleTime", &TLocalOptions::UpdateIdleTime, 5, 30},
     {"Help", "Width", &TLocalOptions::HelpWidth},
 };
 
@@ -367,7 +371,8 @@ void TLocalOptions::read(const TIniFile& file)
     FileHistory = history;
     EpromEmulator = emulators;
     for (const TIntKey& k : kIntKeys)
-        readInt(file, k.section, k.key, this->*k.field);
+        if (int v = 0; readInt(file, k.section, k.key, v) && v >= k.low && v <= k.high)
+            this->*k.field = v;
     for (const TBoolKey& k : kBoolKeys)
         readBool(file, k.section, k.key, this->*k.field);
     for (const TStringKey& k : kStringKeys)
@@ -376,8 +381,8 @@ void TLocalOptions::read(const TIniFile& file)
     // The print font defaults to the editor font.
     if (!file.hasKey("Print", "FontName"))
         PrintFontName = Font;
-    if (!readInt(file, "Print", "FontSize", PrintFontSize))
-        PrintFontSize = FontSize;
+    if (int v = 0; !readInt(file, "Print", "FontSize", v) || v != PrintFontSize)
+        PrintFontSize = FontSize; // missing, or beyond its range
     for (int n = 0; n < kTextElementCount; ++n) {
         const auto e = static_cast<std::size_t>(n);
         readInt(file, kColorSections[0], typeKey(n), FGColors[e]);

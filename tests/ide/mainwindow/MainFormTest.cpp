@@ -1030,6 +1030,28 @@ TEST_F(MainForm, AFirstStartFillsTheScreenLaterStartsKeepTheirPlaces)
     bar.close();
 }
 
+// Window sizes and places of a damaged settings file: the windows stay within the desktop (a bar
+// millions of pixels wide would have Qt allocate gigabytes) and on it.
+TEST_F(MainForm, DamagedWindowSettingsKeepTheWindowsOnTheDesktop)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    TTempDir damaged;
+    writeFile(damaged.file("orbil.INI"), "[Window]\r\nLeft=-2000000000\r\nTop=2000000000\r\nWidth=100000000\r\n"
+                                         "EditHeight=100000000\r\n[Help]\r\nWidth=2000000000\r\n");
+    TGlobalOptions s(&host, damaged.file("orbil.INI"));
+    ASSERT_EQ(s.Width, 100000000);
+    TAsmCodeEditMainForm bar(s, &host);
+    bar.show();
+    QApplication::processEvents();
+    EXPECT_LE(bar.width(), desktop.width());
+    EXPECT_TRUE(desktop.intersects(bar.frameGeometry()));
+    bar.OpenPath(file("a.asm"));
+    bar.ArrangeEditorWindow(true); // with the help window
+    EXPECT_LE(bar.Editor()->height(), desktop.height());
+    EXPECT_LE(bar.HelpWindow()->frameGeometry().width(), bar.frameGeometry().width());
+    bar.close();
+}
+
 // The bar's accessible name is its caption, and follows it.
 TEST_F(MainForm, TheAccessibleNameOfTheBarIsItsCaption)
 {

@@ -177,6 +177,40 @@ TEST(GlobalOptions, AMissingBackEndKeyChoosesAnInstalledBackEnd)
     EXPECT_EQ(TGlobalOptions::defaultBackend({"TGT_48.so", "TGT_51.so"}), "TGT_48.so");
 }
 
+// A damaged file's numbers beyond what the program works with give the defaults, as text does: a
+// tab of two billion blanks would exhaust the memory when a file with tabs opens.
+TEST(GlobalOptions, NumbersBeyondTheirRangeGiveTheDefaults)
+{
+    struct TCase {
+        const char* section;
+        const char* key;
+        const char* value;
+        int TLocalOptions::*field;
+        int expected;
+    };
+    const TCase cases[] = {
+        {"Editor", "TabLength", "2000000000", &TLocalOptions::TabLength, 10},
+        {"Editor", "TabLength", "0", &TLocalOptions::TabLength, 10},
+        {"Editor", "TabLength", "250", &TLocalOptions::TabLength, 250},
+        {"Editor", "FontSize", "-3", &TLocalOptions::FontSize, 10},
+        {"Editor", "UndoSteps", "99999999", &TLocalOptions::UndoSteps, 100},
+        {"Editor", "VerticalDividerPos", "1023", &TLocalOptions::VerticalDividerPos, 1023},
+        {"FileIO", "BackupGenerations", "10", &TLocalOptions::BackupGenerations, 2},
+        {"Print", "Columns", "1000", &TLocalOptions::Columns, 1},
+        {"Print", "FontSize", "0", &TLocalOptions::PrintFontSize, 10}, // the editor's size, as when missing
+        {"Help", "FontSize", "99", &TLocalOptions::HelpFontSize, 10},
+        {"Window", "Width", "100000000", &TLocalOptions::Width, 100000000}, // the windows keep it on the desktop
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        TTempDir dir;
+        writeFile(settingsPath(dir), std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n");
+        TTestHost host;
+        TGlobalOptions s(&host, settingsPath(dir));
+        EXPECT_EQ(s.*c.field, c.expected);
+    }
+}
+
 TEST(GlobalOptions, WritesEveryKeyAndKeepsWhatItDoesNotKnow)
 {
     TTempDir dir;
