@@ -668,6 +668,18 @@ TEST_F(MainForm, AProjectFromAnotherMachineSaysWhichFilesAreMissing)
     EXPECT_FALSE(shown[0].text.contains("here.asm"));
     EXPECT_EQ(openFiles(), QStringList{"here.asm"});
     EXPECT_EQ(form->Project().Count(), 3);
+
+    // A damaged file naming thousands of files: the box names the first ten and counts the rest.
+    std::string many = "\r\n\r\n\r\n\r\n-1\r\n5000\r\n";
+    for (int i = 0; i < 5000; ++i)
+        many.append("m").append(std::to_string(i)).append(".asm\r\n");
+    file("many.APJ", many + "0\r\n1\r\n0\r\n1\r\n");
+    const auto told = answerDialogs([&] { form->OpenPath(q(dir.file("many.APJ"))); }, {"BitBtn1", "BitBtn1"});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text.count('\n'), 11) << told[0].text.toStdString(); // the heading, ten names, the count
+    EXPECT_TRUE(told[0].text.contains("m9.asm"));
+    EXPECT_FALSE(told[0].text.contains("m10.asm"));
+    EXPECT_TRUE(told[0].text.endsWith(u("... und 4990 weitere"))) << told[0].text.toStdString();
 }
 
 TEST_F(MainForm, ClosingTheProjectAsksForEveryModifiedMember)
