@@ -1,6 +1,7 @@
-# Orbil: the commands of a new user. `make run` builds and assembles the example programs;
-# `make test` builds and runs every test: the Release build (what packagers ship), the sanitizer
-# build, the thread-sanitizer test and the fuzzers. Every build here treats warnings as errors.
+# Orbil: the commands of a new user. `make run` builds, assembles the example programs and, with a
+# display, opens the IDE on the Z80 example project; `make test` builds and runs every test: the
+# Release build (what packagers ship), the sanitizer build, the thread-sanitizer test and the
+# fuzzers. Every build here treats warnings as errors.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
