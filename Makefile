@@ -1,5 +1,5 @@
-# Orbil: the commands of a new user. `make run` builds and assembles the example programs;
-# `make package` builds the Debian package;
+# Orbil: the commands of a new user. `make run` builds, assembles the example programs and, with a
+# display, opens the IDE on the Z80 example project; `make package` builds the Debian package;
 # `make test` builds and runs every test: the Release build (what packagers ship), the sanitizer
 # build, the thread-sanitizer test and the fuzzers. Every build here treats warnings as errors.
 BUILD      ?= build

@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
-# With a display: starts the IDE on the example project (examples/examples.APJ opens the four
-# example programs). Without one: assembles every example program with orbil-asm and shows the
-# summaries and output files; examples/<family>/*.asm is assembled for that family's CPU (z80,
-# 8051, avr, 8048). The first argument is the build folder (or an installation prefix: its
-# bin/orbil-asm is used), the second the folder of the examples (default examples/).
+# Assembles every example program with orbil-asm and shows the summaries and output files;
+# examples/<family>/*.asm is assembled for that family's CPU (z80, 8051, avr, 8048). Then, with a
+# display, starts the IDE on the Z80 example project ($examples/z80/crc16.APJ); without one, says how
+# to start it. Every family folder holds its own project with its back-end and options. The first
+# argument is the build folder (or an installation prefix: its bin/orbil-asm is used), the second
+# the folder of the examples (default examples/).
 set -uo pipefail
 build=${1:-build}
 examples=${2:-examples}
 cd "$(dirname "$0")/.."
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$build/bin/orbil" ]; then
-  exec "$build/bin/orbil" "$examples/examples.APJ"
-fi
 tool="$build/bin/orbil-asm"
 [ -x "$tool" ] || { echo "orbil-asm not built in $build" >&2; exit 2; }
 
@@ -34,4 +32,14 @@ for dir in "$examples"/*/; do
     echo
   done
 done
+
+ide="$build/bin/orbil"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$ide" ]; then
+  echo "== starting the IDE: $ide $examples/z80/crc16.APJ (F9 assembles)"
+  "$ide" $examples/z80/crc16.APJ || status=1
+else
+  echo "No display: start the IDE on a desktop with"
+  echo "  $ide $examples/z80/crc16.APJ"
+  echo "(or $examples/8051/blink.APJ, $examples/avr/blink.APJ, $examples/8048/patterns.APJ) and press F9."
+fi
 exit $status

@@ -1893,5 +1893,33 @@
         <source>Leertaste</source>
         <translation>Space</translation>
     </message>
+    <message>
+        <source>Ergebnis des letzten Laufs</source>
+        <translation>Result of the last run</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Übersetzt: %1 Fehler, %2 Warnungen, %3 Bytes</source>
+        <translation>Assembled: %1 errors, %2 warnings, %3 bytes</translation>
+    </message>
+    <message>
+        <source>Geprüft: %1 Fehler, %2 Warnungen</source>
+        <translation>Checked: %1 errors, %2 warnings</translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagen: %1 Fehler, %2 Warnungen</source>
+        <translation>Failed: %1 errors, %2 warnings</translation>
+    </message>
+    <message>
+        <source>Nicht übersetzt: Assembler nicht geladen</source>
+        <translation>Not assembled: assembler not loaded</translation>
+    </message>
+    <message>
+        <source>Abgebrochen: interner Fehler</source>
+        <translation>Aborted: internal error</translation>
+    </message>
 </context>
 </TS>

@@ -69,6 +69,7 @@ inline constexpr const char* kVerticalScroll = QT_TRANSLATE_NOOP("Orbil", "Zeile
 inline constexpr const char* kStatusPosition = QT_TRANSLATE_NOOP("Orbil", "Position");
 inline constexpr const char* kStatusModified = QT_TRANSLATE_NOOP("Orbil", "Änderungsstatus");
 inline constexpr const char* kStatusMode = QT_TRANSLATE_NOOP("Orbil", "Eingabemodus");
+inline constexpr const char* kStatusRunOutcome = QT_TRANSLATE_NOOP("Orbil", "Ergebnis des letzten Laufs");
 inline constexpr const char* kMessageList = QT_TRANSLATE_NOOP("Orbil", "Assembler-Meldungen");
 // Symbol completion (Ctrl+Space).
 inline constexpr const char* kCompletionHint =

@@ -86,6 +86,7 @@ int TAsmCodeEditMainForm::RunAssembler(TASMSpecialInfo& info)
 
     const TSourceTexts sources = openSources();
     const TRunResult run = runner_.Run(plan, info, &sources);
+    editor_->ShowRunOutcome(RunOutcomeText(run)); // every run answers, a clean one too
     switch (run.Outcome) {
     case TRunOutcome::NotRun:
         return 1;

@@ -27,7 +27,6 @@
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
 #include "NumConverter.h"
-#include "OrbilVersion.h"
 #include "UiText.h"
 #include "MainWindowTexts.h"
 
@@ -65,7 +64,6 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
             });
     };
     setObjectName("TAsmCodeEditMainForm");
-    setAccessibleName(uiText(mwtext::kApplicationTitle).arg(ORBIL_VERSION_MAJOR).arg(ORBIL_VERSION_MINOR));
     setAcceptDrops(true);
     setMinimumWidth(kMinimumBarWidth);
     editor_ = std::make_unique<TCodeEditForm>(settings_, app_);
@@ -95,9 +93,11 @@ TAsmCodeEditMainForm::TAsmCodeEditMainForm(TGlobalOptions& settings, THostApplic
     chooseSaveProject = [this](const QString& title, const QString& folder, const QString& name) {
         return QFileDialog::getSaveFileName(this, title, proposal(folder, name), uiText(mwtext::kProjectFilter));
     };
-    move(settings_.Left, settings_.Top);
-    resize(std::max(settings_.Width, kMinimumBarWidth), height());
+    placeFromSettings();
     MaximizedLayout = settings_.Maximized;
+    firstStartLayout_ = firstStartEditor_ = settings_.FirstStart() && !settings_.Maximized;
+    FitFirstStartLayout();
+    connect(this, &QWidget::windowTitleChanged, this, [this](const QString& title) { setAccessibleName(title); });
     UpdateCaption();
     LayoutToolBars();
     UpdateActionStates();
@@ -322,6 +322,40 @@ void TAsmCodeEditMainForm::UpdateActionStates()
 }
 
 void TAsmCodeEditMainForm::UpdateCaption() { setWindowTitle(uiText(mwtext::kCaption).arg(project_->Name())); }
+
+QRect TAsmCodeEditMainForm::desktopArea() const
+{
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    return where ? where->availableVirtualGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The stored place and width; values of a damaged settings file can neither make the bar wider
+// than the desktop (Qt would allocate for it) nor put it where no screen shows it.
+void TAsmCodeEditMainForm::placeFromSettings()
+{
+    const QRect desktop = desktopArea();
+    const int width = std::clamp(settings_.Width, kMinimumBarWidth, std::max(desktop.width(), kMinimumBarWidth));
+    QPoint at(settings_.Left, settings_.Top);
+    if (!desktop.intersects(QRect(at, QSize(width, 50))))
+        at = desktop.topLeft() + QPoint(20, 20);
+    move(at);
+    resize(width, height());
+}
+
+void TAsmCodeEditMainForm::FitFirstStartLayout()
+{
+    if (!firstStartLayout_ || MaximizedLayout)
+        return;
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    const QRect available = where->availableGeometry();
+    const int frameWidth = frameGeometry().width() - width(); // 0 before the desktop drew the frame
+    move(available.topLeft());
+    resize(std::max(available.width() - frameWidth, kMinimumBarWidth), height());
+    if (isVisible())
+        firstStartLayout_ = false; // the frame is known now: the layout is final
+}
 
 void TAsmCodeEditMainForm::bringEditorForward()
 {

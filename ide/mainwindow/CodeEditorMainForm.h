@@ -90,6 +90,10 @@ public:
     void UpdateActionStates();
     void LayoutToolBars();
     void UpdateCaption();
+    // On a first start (no settings file) the bar spans the screen's available width at its top
+    // left; called again once the window is shown, when the desktop's frame is known. Later starts
+    // keep their stored place and size.
+    void FitFirstStartLayout();
     // Rows of the docked, visible tool bars as the last layout made them.
     int ToolBarRows() const { return toolBarRows_; }
 
@@ -237,4 +241,11 @@ private:
     int toolBarRows_ = 0;
     bool layoutInProgress_ = false;
     bool restorePending_ = false; // restored from the maximised layout, the editor not yet placed
+    // The available area of all screens together.
+    QRect desktopArea() const;
+    void placeFromSettings();
+    // First start: the bar spans the screen, and the editor, when it is first shown, fills the
+    // screen below it.
+    bool firstStartLayout_ = false;
+    bool firstStartEditor_ = false;
 };

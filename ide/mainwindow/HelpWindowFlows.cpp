@@ -47,16 +47,19 @@ void TAsmCodeEditMainForm::ArrangeEditorWindow(bool withHelp)
     const QRect bar = frameGeometry();
     const QSize frame = editor_->frameGeometry().size() - editor_->size(); // what the desktop draws around it
     int height = editor_->isVisible() ? editor_->height() : settings_.EditHeight;
-    if (MaximizedLayout && screen())
+    // On a first start the editor, when it is first shown, fills the screen below the bar.
+    const bool fillBelowBar = firstStartEditor_ && !editor_->isVisible();
+    firstStartEditor_ = false;
+    if ((MaximizedLayout || fillBelowBar) && screen())
         height = screen()->availableGeometry().bottom() - bar.bottom() - frame.height();
-    height = std::max(height, 200);
+    height = std::clamp(height, 200, std::max(desktopArea().height(), 200)); // also a damaged EditHeight
     int left = bar.left(), width = bar.width();
     // The help window as wide as the setting (and its least width allow) and as high as the
     // editor, frames included; the width it took.
     const auto placeHelp = [&] {
         const QSize helpFrame = help_->frameGeometry().size() - help_->size();
         help_->move(bar.left(), bar.bottom() + 1);
-        help_->resize(std::max(settings_.HelpWidth - helpFrame.width(), help_->minimumWidth()),
+        help_->resize(std::max(std::min(settings_.HelpWidth, bar.width()) - helpFrame.width(), help_->minimumWidth()),
                       height + frame.height() - helpFrame.height());
         return help_->frameGeometry().width();
     };
@@ -84,6 +87,13 @@ void TAsmCodeEditMainForm::ArrangeEditorWindow(bool withHelp)
     // the maximised layout must then take it into account to end at the screen's bottom.
     if (frame.isNull() && MaximizedLayout)
         QTimer::singleShot(200, this, [this] { followBar(); });
+    else if (frame.isNull() && fillBelowBar)
+        QTimer::singleShot(200, this, [this] {
+            const QSize drawn = editor_->frameGeometry().size() - editor_->size();
+            if (editor_->isVisible() && screen() && !drawn.isNull())
+                editor_->resize(frameGeometry().width() - drawn.width(),
+                                std::max(screen()->availableGeometry().bottom() - frameGeometry().bottom() - drawn.height(), 200));
+        });
 }
 
 void TAsmCodeEditMainForm::showHelpWindow()

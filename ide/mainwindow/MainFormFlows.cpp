@@ -153,7 +153,14 @@ bool TAsmCodeEditMainForm::LoadProject(const QString& path)
     if (result == TProject::TLoadResult::NoVersion)
         ShowInfo(uiText(mwtext::kProjectOpenTitle), message, TInfoDialog::Warning);
     // A project from another machine may name files that are not here: say which.
-    const QStringList missing = project_->MissingFiles();
+    // A damaged file may name thousands: the box names the first ones and counts the rest.
+    constexpr qsizetype kMissingShown = 10;
+    QStringList missing = project_->MissingFiles();
+    if (missing.size() > kMissingShown) {
+        const qsizetype more = missing.size() - kMissingShown;
+        missing.resize(kMissingShown);
+        missing << uiText(mwtext::kMissingMembersMore).arg(more);
+    }
     if (!missing.isEmpty())
         ShowInfo(uiText(mwtext::kProjectOpenTitle), uiText(mwtext::kMissingMembers).arg(missing.join('\r')),
                  TInfoDialog::Warning);

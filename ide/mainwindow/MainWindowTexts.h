@@ -11,7 +11,6 @@ inline constexpr const char* kSettingsNotSaved =
     QT_TRANSLATE_NOOP("Orbil", "Die Einstellungen konnten nicht in «%1» gespeichert werden: %2");
 
 // The main window.
-inline constexpr const char* kApplicationTitle = "Orbil %1.%2"; // %1.%2 the major and minor version
 inline constexpr const char* kCaption = QT_TRANSLATE_NOOP("Orbil", "Orbil - %1");
 inline constexpr const char* kMenuFile = QT_TRANSLATE_NOOP("Orbil", "&Datei");
 inline constexpr const char* kMenuEdit = QT_TRANSLATE_NOOP("Orbil", "&Bearbeiten");
@@ -65,6 +64,8 @@ inline constexpr const char* kReopenFileGone =
     QT_TRANSLATE_NOOP("Orbil", "Die Datei «%1» existiert nicht mehr. Soll sie neu erstellt werden?");
 inline constexpr const char* kMissingMembers =
     QT_TRANSLATE_NOOP("Orbil", "Diese Dateien des Projekts gibt es hier nicht:\r%1");
+// The last line of that list when it names only its first files: %1 the number left out.
+inline constexpr const char* kMissingMembersMore = QT_TRANSLATE_NOOP("Orbil", "... und %1 weitere");
 // The log output of an end by a signal (SIGTERM, SIGHUP): %1 the signal's number, %2 its name; one
 // line per copy kept (%1 the file).
 inline constexpr const char* kEndedBySignal = QT_TRANSLATE_NOOP("Orbil", "orbil: beendet durch Signal %1 (%2)");

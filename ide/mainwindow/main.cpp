@@ -127,6 +127,7 @@ int main(int argc, char** argv)
             mainForm.show();
         mainForm.LayoutToolBars();
         waitUntilShown(mainForm);
+        mainForm.FitFirstStartLayout(); // with the frame the desktop has drawn by now
         mainForm.RestoreHelpWindow();
         bool done = false;
         if (arguments.isEmpty())

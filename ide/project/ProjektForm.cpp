@@ -74,7 +74,7 @@ TProjektForm::TProjektForm(QWidget* parent) : QDialog(parent)
     FileList->setItemDelegate(new TMemberDelegate(FileList));
     FileList->setMinimumWidth(360);
     FileList->setUniformItemSizes(true);
-    auto button = [this](QWidget* owner, const char* caption, const char* name) {
+    auto button = [](QWidget* owner, const char* caption, const char* name) {
         auto* b = new QPushButton(uiText(caption), owner);
         b->setObjectName(name);
         b->setAccessibleName(uiText(caption).remove('&').remove("..."));

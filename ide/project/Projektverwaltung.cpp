@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <system_error>
 
 #include "GlobalOptionsUnit.h"
 #include "MessageHelpers.h"
@@ -154,7 +156,22 @@ void TProject::Save(const QString& path)
 
 TProject::TLoadResult TProject::Load(const QString& path, QString& message)
 {
+    std::string text;
+    errno = 0;
+    if (!readWholeFile(QFile::encodeName(path).toStdString(), text)) {
+        const QString error = QString::fromLocal8Bit(std::error_code(errno ? errno : EIO, std::generic_category()).message());
+        return failed(path, error, message);
+    }
+    return LoadFromText(text, path, message);
+}
+
+TProject::TLoadResult TProject::LoadFromText(std::string_view text, const QString& path, QString& message)
+{
     std::vector<std::string> lines;
+    std::size_t position = 0;
+    std::string_view next;
+    while (nextTextLine(text, position, next))
+        lines.emplace_back(next);
     QString error;
     auto number = [&](std::size_t index, int& value) {
         if (index >= lines.size() || !options::intValue(lines[index], value)) {
@@ -164,11 +181,7 @@ TProject::TLoadResult TProject::Load(const QString& path, QString& message)
         return true;
     };
     int main = -1, count = 0;
-    std::string readError;
-    const bool read = loadTextLines(QFile::encodeName(path).toStdString(), lines, readError);
-    if (!read)
-        error = QString::fromLocal8Bit(readError);
-    bool ok = read && lines.size() >= 6 && number(4, main) && number(5, count) && count >= 0 &&
+    bool ok = lines.size() >= 6 && number(4, main) && number(5, count) && count >= 0 &&
               lines.size() >= 6 + static_cast<std::size_t>(count);
     if (ok) {
         ASMOptions = decodeSettingsText(lines[0]);
@@ -203,6 +216,11 @@ TProject::TLoadResult TProject::Load(const QString& path, QString& message)
     } else if (error.isEmpty()) {
         error = uiText(projtext::kTooShort);
     }
+    return failed(path, error, message);
+}
+
+TProject::TLoadResult TProject::failed(const QString& path, const QString& error, QString& message)
+{
     message = uiText(projtext::kProjectDamaged).arg(ShortenPath(path, 40), error);
     Files.clear();
     MainFile = -1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 #include <QStringList>
 #include <cstdint>
 #include <stdexcept>
@@ -57,6 +58,8 @@ public:
     // Failed: missing or damaged; the project is then empty with the defaults. message: the text
     // to show for NoVersion and Failed.
     TLoadResult Load(const QString& path, QString& message);
+    // Load from the file's bytes as read from path (which the project then has).
+    TLoadResult LoadFromText(std::string_view text, const QString& path, QString& message);
 
     QStringList Files; // stored form, in order
     QString ASMOptions, DLLName, ParserOptions, SearchPath;
@@ -69,6 +72,8 @@ public:
     QString Path;
 
 private:
+    // A load that failed: the message, and the project emptied with the default options.
+    TLoadResult failed(const QString& path, const QString& error, QString& message);
     QString folder() const;
     QString stored(const QString& absolute, const QString& projectFolder) const;
     static QString resolve(const QString& stored, const QString& projectFolder);

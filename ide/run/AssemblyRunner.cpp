@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 
 #include "GlobalOptionsUnit.h"
 #include "HostApplication.h"
@@ -124,6 +125,9 @@ TRunResult TAssemblyRunner::Run(const TRunPlan& plan, TASMSpecialInfo& info, con
         return result;
     }
     result.Code = PARSER_ASSEMBLE(bytes(plan.mainFile), &host, plan.language, &info);
+    result.Errors = info.ErrorsReported;
+    result.CodeSize = info.CodeSize;
+    result.CheckOnly = info.CheckOnly != 0;
     // The result lines as the engine kept them (complete even when its result file could not be
     // written), with their texts while the back-end is bound.
     TStringList lines;
@@ -137,6 +141,11 @@ TRunResult TAssemblyRunner::Run(const TRunPlan& plan, TASMSpecialInfo& info, con
         }
         result.Messages.push_back({std::move(record), text});
     }
+    // With warnings on, the engine counts its closing "completed without errors" line as well.
+    int32_t hints = 0;
+    for (const TRunMessage& m : result.Messages)
+        hints += m.record.kind == resultkind::kHint;
+    result.Warnings = std::max(info.WarningsReported - hints, 0);
     if (result.Code == assembleresult::kFailed) {
         result.Outcome = TRunOutcome::EngineFailed;
         result.Failure = engineFailureText(result.Messages);
@@ -145,4 +154,23 @@ TRunResult TAssemblyRunner::Run(const TRunPlan& plan, TASMSpecialInfo& info, con
     }
     PARSER_CLEAR();
     return result;
+}
+
+QString RunOutcomeText(const TRunResult& run)
+{
+    switch (run.Outcome) {
+    case TRunOutcome::NotRun:
+        return {};
+    case TRunOutcome::SetupFailed:
+        return uiText(runtext::kOutcomeNotLoaded);
+    case TRunOutcome::EngineFailed:
+        return uiText(runtext::kOutcomeAborted);
+    case TRunOutcome::Finished:
+        break;
+    }
+    if (run.Errors > 0)
+        return uiText(runtext::kOutcomeFailed).arg(run.Errors).arg(run.Warnings);
+    if (run.CheckOnly)
+        return uiText(runtext::kOutcomeChecked).arg(run.Errors).arg(run.Warnings);
+    return uiText(runtext::kOutcomeAssembled).arg(run.Errors).arg(run.Warnings).arg(run.CodeSize);
 }

@@ -43,7 +43,18 @@ struct TRunResult {
     QString Failure;   // the message for the user of SetupFailed and EngineFailed
     // The run's messages (errors, warnings, hints, ECHO texts), in the engine's order.
     std::vector<TRunMessage> Messages;
+    // What the engine counted (Finished and EngineFailed): errors, warnings (without the closing
+    // "completed without errors" line), bytes of code; and
+    // whether the run only checked the syntax (no output written).
+    int32_t Errors = 0;
+    int32_t Warnings = 0;
+    int32_t CodeSize = 0;
+    bool CheckOnly = false;
 };
+
+// The one line that tells how a run ended, for the editor's status bar: the counts of a finished
+// run, or why it did not go through; empty for a run that did not take place.
+QString RunOutcomeText(const TRunResult& run);
 
 class TAssemblyRunner {
 public:

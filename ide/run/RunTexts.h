@@ -21,6 +21,12 @@ inline constexpr const char* kAddressNotFound =
     QT_TRANSLATE_NOOP("Orbil", "Die gesuchte Adresse wurde nicht gefunden.");
 inline constexpr const char* kBackendNotInstalled =
     QT_TRANSLATE_NOOP("Orbil", "Die Assembler-DLL «%1» ist nicht installiert.");
+// How the last run ended, in the editor's status bar: errors, warnings (and bytes of code).
+inline constexpr const char* kOutcomeAssembled = QT_TRANSLATE_NOOP("Orbil", "Übersetzt: %1 Fehler, %2 Warnungen, %3 Bytes");
+inline constexpr const char* kOutcomeChecked = QT_TRANSLATE_NOOP("Orbil", "Geprüft: %1 Fehler, %2 Warnungen");
+inline constexpr const char* kOutcomeFailed = QT_TRANSLATE_NOOP("Orbil", "Fehlgeschlagen: %1 Fehler, %2 Warnungen");
+inline constexpr const char* kOutcomeNotLoaded = QT_TRANSLATE_NOOP("Orbil", "Nicht übersetzt: Assembler nicht geladen");
+inline constexpr const char* kOutcomeAborted = QT_TRANSLATE_NOOP("Orbil", "Abgebrochen: interner Fehler");
 // The items of the message list: message text, kind letter, number, file, line, pass; the text of
 // an ECHO or ERROR statement, file, line, pass; the macro line.
 inline constexpr const char* kMessageItem = QT_TRANSLATE_NOOP("Orbil", "%1 (%2%3) «%4» Zeile %5 (Pass %6)");

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QtGlobal>
+#include <climits>
 #include <cstdlib>
 #include <stdexcept>
 #include <unistd.h>
@@ -50,6 +51,9 @@ struct TIntKey {
     const char* section;
     const char* key;
     int TLocalOptions::*field;
+    // The values the program works with (the ranges of the dialogs that edit them); a value of a
+    // damaged file beyond them (a tab of two billion blanks) gives the default, as text does.
+    int low = INT_MIN, high = INT_MAX;
 };
 struct TBoolKey {
     const char* section;
@@ -64,28 +68,28 @@ struct TStringKey {
 };
 
 const TIntKey kIntKeys[] = {
-    {"Editor", "TabLength", &TLocalOptions::TabLength},
-    {"Editor", "VerticalDividerPos", &TLocalOptions::VerticalDividerPos},
-    {"Editor", "FontSize", &TLocalOptions::FontSize},
-    {"Editor", "RedrawIdleTime", &TLocalOptions::RedrawIdleTime},
-    {"Editor", "UndoSteps", &TLocalOptions::UndoSteps},
-    {"FileIO", "BackupGenerations", &TLocalOptions::BackupGenerations},
-    {"FileIO", "AutoSaveTime", &TLocalOptions::AutoSaveTime},
+    {"Editor", "TabLength", &TLocalOptions::TabLength, 2, 250},
+    {"Editor", "VerticalDividerPos", &TLocalOptions::VerticalDividerPos, 1, 1023},
+    {"Editor", "FontSize", &TLocalOptions::FontSize, 6, 72},
+    {"Editor", "RedrawIdleTime", &TLocalOptions::RedrawIdleTime, 5, 300},
+    {"Editor", "UndoSteps", &TLocalOptions::UndoSteps, 1, 32768},
+    {"FileIO", "BackupGenerations", &TLocalOptions::BackupGenerations, 1, 9},
+    {"FileIO", "AutoSaveTime", &TLocalOptions::AutoSaveTime, 1, 60},
     {"Window", "Left", &TLocalOptions::Left},
     {"Window", "Top", &TLocalOptions::Top},
     {"Window", "Width", &TLocalOptions::Width},
     {"Window", "EditHeight", &TLocalOptions::EditHeight},
-    {"Print", "FontSize", &TLocalOptions::PrintFontSize},
-    {"Print", "TopBorder", &TLocalOptions::TopBorder},
-    {"Print", "BottomBorder", &TLocalOptions::BottomBorder},
-    {"Print", "LeftBorder", &TLocalOptions::LeftBorder},
-    {"Print", "RightBorder", &TLocalOptions::RightBorder},
-    {"Print", "HeadlineBorder", &TLocalOptions::HeadlineBorder},
-    {"Print", "BottomlineBorder", &TLocalOptions::BottomlineBorder},
-    {"Print", "Columns", &TLocalOptions::Columns},
-    {"Print", "ColumnSpace", &TLocalOptions::ColumnSpace},
-    {"Help", "FontSize", &TLocalOptions::HelpFontSize},
-    {"Help", "UpdateIdleTime", &TLocalOptions::UpdateIdleTime},
+    {"Print", "FontSize", &TLocalOptions::PrintFontSize, 4, 127},
+    {"Print", "TopBorder", &TLocalOptions::TopBorder, 0, 1000},
+    {"Print", "BottomBorder", &TLocalOptions::BottomBorder, 0, 1000},
+    {"Print", "LeftBorder", &TLocalOptions::LeftBorder, 0, 1000},
+    {"Print", "RightBorder", &TLocalOptions::RightBorder, 0, 1000},
+    {"Print", "HeadlineBorder", &TLocalOptions::HeadlineBorder, 0, 50},
+    {"Print", "BottomlineBorder", &TLocalOptions::BottomlineBorder, 0, 50},
+    {"Print", "Columns", &TLocalOptions::Columns, 1, 8},
+    {"Print", "ColumnSpace", &TLocalOptions::ColumnSpace, 0, 100},
+    {"Help", "FontSize", &TLocalOptions::HelpFontSize, 8, 18},
+    {"Help", "UpdateIdleTime", &TLocalOptions::UpdateIdleTime, 5, 30},
     {"Help", "Width", &TLocalOptions::HelpWidth},
 };
 
@@ -376,7 +380,8 @@ void TLocalOptions::read(const TIniFile& file)
     FileHistory = history;
     EpromEmulator = emulators;
     for (const TIntKey& k : kIntKeys)
-        readInt(file, k.section, k.key, this->*k.field);
+        if (int v = 0; readInt(file, k.section, k.key, v) && v >= k.low && v <= k.high)
+            this->*k.field = v;
     for (const TBoolKey& k : kBoolKeys)
         readBool(file, k.section, k.key, this->*k.field);
     for (const TStringKey& k : kStringKeys)
@@ -388,8 +393,8 @@ void TLocalOptions::read(const TIniFile& file)
     // The print font defaults to the editor font.
     if (!file.hasKey("Print", "FontName"))
         PrintFontName = Font;
-    if (!readInt(file, "Print", "FontSize", PrintFontSize))
-        PrintFontSize = FontSize;
+    if (int v = 0; !readInt(file, "Print", "FontSize", v) || v != PrintFontSize)
+        PrintFontSize = FontSize; // missing, or beyond its range
     for (int n = 0; n < kTextElementCount; ++n) {
         const auto e = static_cast<std::size_t>(n);
         readInt(file, kColorSections[0], typeKey(n), FGColors[e]);
@@ -451,15 +456,31 @@ std::string TGlobalOptions::settingsFilePath(const QString& programDir)
 
 TGlobalOptions::TGlobalOptions(THostApplication* app, std::string path) : path_(std::move(path))
 {
+    firstStart_ = !QFileInfo::exists(QString::fromStdString(path_));
     TIniFile file;
     file.load(path_);
     read(file);
     TStringList files, families;
     PARSER_ENUMFAMILIES(files, families, app);
     std::vector<std::pair<QString, QString>> backends;
-    for (std::size_t i = 0; i < files.count(); ++i)
+    std::vector<QString> installed;
+    for (std::size_t i = 0; i < files.count(); ++i) {
         backends.emplace_back(decodeSettingsText(files.line(i)), fromAnsi(families.line(i)));
+        installed.push_back(backends.back().first);
+    }
     EpromEmulator.read(file, backends);
+    // A first start (or a file that never named a back-end) assembles with an installed back-end
+    // right away; a value written empty on purpose stays empty.
+    if (!file.hasKey("Assembler", "DLLName"))
+        DLLName = defaultBackend(installed);
+}
+
+QString TGlobalOptions::defaultBackend(const std::vector<QString>& installed)
+{
+    for (const QString& name : installed)
+        if (name.compare(QLatin1String(kPreferredBackend), Qt::CaseInsensitive) == 0)
+            return name;
+    return installed.empty() ? QString() : installed.front();
 }
 
 TGlobalOptions::~TGlobalOptions()

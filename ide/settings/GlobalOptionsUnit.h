@@ -185,6 +185,8 @@ public:
     // is reported once, and the file written once).
     bool Save();
     const std::string& Path() const { return path_; }
+    // No settings file existed when the program started: the windows take their first-start layout.
+    bool FirstStart() const { return firstStart_; }
     const QString& lastError() const { return lastError_; }
 
     // Where the settings file lives: ORBIL_INI when set; else orbil.INI in the program directory
@@ -196,8 +198,14 @@ public:
     // The same for a given program directory.
     static std::string settingsFilePath(const QString& programDir);
 
+    // The back-end a settings file without a DLLName key stands for: kPreferredBackend when it is
+    // installed, else the first installed one (the list is in name order), else none.
+    static constexpr const char* kPreferredBackend = "TGT_Z80.so";
+    static QString defaultBackend(const std::vector<QString>& installed);
+
 private:
     std::string path_;
     QString lastError_;
     bool saved_ = false; // Save() was called, successfully or not
+    bool firstStart_ = false;
 };

@@ -96,6 +96,7 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     PaintBox1 = new TEditorPaintBox(settings_, ScrollBar1, ScrollBar2);
     PaintBox1->onCaretMoved = [this] { showCaretStatus(); };
     PaintBox1->onStatesChanged = [this] { UpdateActionStates(); };
+    PaintBox1->onTextEdited = [this] { ShowRunOutcome(QString()); };
     PaintBox1->onSwitchTab = [this](int step) {
         if (TabCount() > 0)
             SelectTab((CurrentIndex() + step + TabCount()) % TabCount());
@@ -135,15 +136,16 @@ TCodeEditForm::TCodeEditForm(TLocalOptions& settings, THostApplication* app, QWi
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
-    const int widths[3] = {75, 75, 50};
-    const char* names[3] = {edtext::kStatusPosition, edtext::kStatusModified, edtext::kStatusMode};
-    for (int i = 0; i < 3; ++i) {
+    const int widths[4] = {75, 75, 50, 50};
+    const char* names[4] = {edtext::kStatusPosition, edtext::kStatusModified, edtext::kStatusMode,
+                            edtext::kStatusRunOutcome};
+    for (int i = 0; i < 4; ++i) {
         StatusPanels[i] = new QLabel;
         StatusPanels[i]->setObjectName(QString("StatusPanel%1").arg(i));
         StatusPanels[i]->setAccessibleName(uiText(names[i]));
         StatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusPanels[i]->setMinimumWidth(widths[i]);
-        StatusBar1->addWidget(StatusPanels[i], i == 2 ? 1 : 0);
+        StatusBar1->addWidget(StatusPanels[i], i >= 2 ? i - 1 : 0);
     }
     StatusPanels[0]->setAlignment(Qt::AlignCenter);
 
@@ -525,6 +527,14 @@ void TCodeEditForm::UpdateActionStates()
     if (onUpdateActionStates)
         onUpdateActionStates();
 }
+
+void TCodeEditForm::ShowRunOutcome(const QString& text)
+{
+    setStatus(3, text);
+    StatusPanels[3]->setAccessibleDescription(text); // the panel's name stays its purpose; this is its news
+}
+
+QString TCodeEditForm::RunOutcome() const { return StatusPanels[3]->text(); }
 
 void TCodeEditForm::showCaretStatus()
 {

@@ -189,6 +189,9 @@ public:
     // Clears every marker and the list, then lists a run's result lines: its errors, then its
     // warnings, then the rest, and marks the lines of open files. No lines hide the list.
     void ShowRunMessages(const std::vector<TRunMessage>& messages);
+    // How the last run ended, in the status bar's last panel until the next run or edit.
+    void ShowRunOutcome(const QString& text);
+    QString RunOutcome() const;
     // Opens (or activates) the file and puts the caret at the start of the 1-based line; the
     // error and warning forms also highlight the line.
     void ShowFileLine(const QString& file, int line);
@@ -259,7 +262,7 @@ public:
     QScrollBar* ScrollBar1; // columns
     QScrollBar* ScrollBar2; // lines
     QStatusBar* StatusBar1;
-    QLabel* StatusPanels[3];
+    QLabel* StatusPanels[4]; // position, modified, mode, outcome of the last run
     QSplitter* Splitter1;
     TMessageModel Messages;
     TMessageList* ListBox1;

@@ -61,6 +61,7 @@ void TEditorPaintBox::Detach()
     detached_ = true;
     onCaretMoved = nullptr;
     onStatesChanged = nullptr;
+    onTextEdited = nullptr;
     onSwitchTab = nullptr;
     onAltKey = nullptr;
     hintAt = nullptr;
@@ -176,6 +177,8 @@ void TEditorPaintBox::EditFinished(const TEditSummary& summary)
     }
     UpdateCaret();
     statesChanged();
+    if (summary.Touched() && onTextEdited)
+        onTextEdited();
 }
 
 // ---------------------------------------------------------------------------------------------

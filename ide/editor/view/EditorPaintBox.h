@@ -37,6 +37,8 @@ public:
     std::function<void()> onCaretMoved;
     // The selection or the text changed: the actions' enabled states follow.
     std::function<void()> onStatesChanged;
+    // The text of the shown file was changed.
+    std::function<void()> onTextEdited;
     // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous tab (+1, -1).
     std::function<void(int step)> onSwitchTab;
     // Alt in the text: 0 for Alt pressed and released alone, else the key pressed with Alt.

@@ -38,9 +38,9 @@ def scenario(session):
     with open(settings, "w") as f:
         f.write('[Assembler]\r\nDLLName="TGT_Z80.so"\r\n[Editor]\r\nSymbolCheck=1\r\n')
     env = {"ORBIL_INI": settings, "XDG_DATA_HOME": work}
-    session.start_program([orbil, os.path.join(project, "examples.APJ"), source], env)
+    session.start_program([orbil, os.path.join(project, "z80", "crc16.APJ"), source], env)
     editor = session.window("crc16.asm")
-    bar = session.window("Orbil - examples")
+    bar = session.window("Orbil - crc16")
     area = session.accessible("orbil", "text", "Quelltext").queryText()
     content = area.getText(0, -1)
     lines = content.split("\n")

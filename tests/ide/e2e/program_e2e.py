@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """End to end: one orbil per user. A second start hands its file to the running program and ends;
-a third hands over the example project, whose four programs open. A change to one of them (a line
+a third hands over the Z80 example project, whose two files open. A change to one of them (a line
 dragged with the mouse), then closing the program and answering Ja to the save question, writes the
 file and keeps the old text as its first backup generation.
 
@@ -40,19 +40,19 @@ def scenario(session):
     session.window("b.asm")  # the running program shows it
     assert first.poll() is None, "the first program ended"
 
-    third = session.start_program([orbil, os.path.join(project, "examples.APJ")], env)
+    third = session.start_program([orbil, os.path.join(project, "z80", "crc16.APJ")], env)
     wait_for("the third start to end", lambda: third.poll() is not None, timeout=15)
-    session.window("Orbil - examples")
-    editor = session.window("patterns.asm")  # the last of the project's files is the current one
+    session.window("Orbil - crc16")
+    editor = session.window("macros.inc")  # the last of the project's files is the current one
     session.screenshot("project.png")
 
     # Change the file: select its first line and drag it three lines down with the mouse.
-    source = os.path.join(project, "8048", "patterns.asm")
+    source = os.path.join(project, "z80", "macros.inc")
     original = open(source, "rb").read()
     session.key(editor, "ctrl+Home", "shift+End")
     session.drag(editor, (60, 42), (40, 90))
 
-    session.key(session.window("Orbil - examples"), "alt+F4")
+    session.key(session.window("Orbil - crc16"), "alt+F4")
     question = session.window("Programm beenden")
     session.screenshot("question.png")
     session.key(question, "alt+j")  # Ja
@@ -62,8 +62,8 @@ def scenario(session):
     saved = open(source, "rb").read().replace(b"\r\n", b"\n")  # the editor writes CR LF
     assert saved != original and sorted(saved) == sorted(original), saved[:300]
     assert open(source + ".BAK", "rb").read() == original
-    assert not os.path.exists(os.path.join(project, "8048", "patterns.2.asm.BAK"))
-    for other in ("z80/crc16.asm", "8051/blink.asm", "avr/blink.asm"):
+    assert not os.path.exists(os.path.join(project, "z80", "macros.2.inc.BAK"))
+    for other in ("z80/crc16.asm", "8051/blink.asm", "avr/blink.asm", "8048/patterns.asm"):
         assert not os.path.exists(os.path.join(project, other + ".BAK")), other
 
 

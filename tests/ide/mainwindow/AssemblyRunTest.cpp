@@ -383,3 +383,89 @@ TEST_F(AssemblyRun, AnAbortedRunLeavesTheDiskAlone)
     EXPECT_TRUE(editor().IsModifiedFile(source));
     EXPECT_TRUE(form->Action("ActionFileSave")->isEnabled());
 }
+
+// Every run answers in the editor's status bar, a clean one too; the answer stays until the next
+// run or the next edit of the text.
+TEST_F(AssemblyRun, EveryRunTellsItsOutcomeInTheStatusBarUntilTheNextEdit)
+{
+    // The listing reloaded after the run keeps the outcome; with warnings on, the run's closing
+    // line is no warning.
+    settings->ParserOptions = "LISTING=1;LABELTAB=1;WARNINGS=1;";
+    file("inc.asm", "value:  EQU 1\r\n");
+    form->OpenPath(file("prog.asm", kProgram));
+    const QLabel* panel = editor().findChild<QLabel*>("StatusPanel3");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->accessibleName(), u("Ergebnis des letzten Laufs"));
+    EXPECT_EQ(panel->text(), "");
+
+    struct TCase {
+        const char* name;
+        const char* command;
+        const char* dll;
+        std::vector<std::string> program;
+        std::size_t dialogs; // message boxes the run shows
+        const char* expected; // %1 errors, %2 warnings, %3 bytes as the run counted them
+    };
+    const std::vector<std::string> clean = {"        ORG 0", "start:  LD A,value", "        JP start",
+                                            "        INCLUDE \"inc.asm\""};
+    const TCase cases[] = {
+        {"clean", "ActionAssemblerAssemble", "TGT_Z80.so", clean, 0, "Übersetzt: 0 Fehler, 0 Warnungen, 5 Bytes"},
+        {"errors", "ActionAssemblerAssemble", "TGT_Z80.so", {"        LD A,", "        JP nowhere"}, 0,
+         "Fehlgeschlagen: %1 Fehler, %2 Warnungen"},
+        {"check", "ActionAssemblerSyntaxCheck", "TGT_Z80.so", clean, 0, "Geprüft: 0 Fehler, 0 Warnungen"},
+        {"no back-end", "ActionAssemblerAssemble", "TGT_NONE.so", clean, 1, "Nicht übersetzt: Assembler nicht geladen"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->DLLName = c.dll;
+        editor().Current()->Document.ReplaceLines(c.program);
+        editor().InsertText(0, 0, {"; " + std::string(c.name), ""});
+        EXPECT_EQ(panel->text(), ""); // the edit cleared the last outcome
+        const auto shown = answerDialogs([&] { form->Action(c.command)->trigger(); }, {"BitBtn1"});
+        EXPECT_EQ(shown.size(), c.dialogs);
+        QString expected = u(c.expected);
+        if (expected.contains("%1")) {
+            EXPECT_GT(form->LastRun().ErrorsReported, 0);
+            expected = expected.arg(form->LastRun().ErrorsReported).arg(form->LastRun().WarningsReported);
+        }
+        EXPECT_EQ(panel->text(), expected);
+        EXPECT_EQ(editor().RunOutcome(), expected);
+    }
+    editor().InsertText(0, 0, {"; a comment", ""});
+    EXPECT_EQ(panel->text(), "");
+}
+
+// Every family's example project opens, and F9 assembles its main file with the project's own
+// back-end and options, whatever the settings say, and writes the main file's .BIN.
+TEST_F(AssemblyRun, EachExampleProjectAssemblesWithItsOwnBackEnd)
+{
+    fs::copy(ORBIL_SOURCE_DIR "examples", dir.file("examples"), fs::copy_options::recursive);
+    struct TCase {
+        const char* project;
+        const char* main;
+        const char* dll;
+    };
+    const TCase cases[] = {
+        {"z80/crc16.APJ", "z80/crc16", "TGT_Z80.so"},
+        {"8051/blink.APJ", "8051/blink", "TGT_51.so"},
+        {"avr/blink.APJ", "avr/blink", "TGT_AVR.so"},
+        {"8048/patterns.APJ", "8048/patterns", "TGT_48.so"},
+    };
+    settings->DLLName = "TGT_48.so"; // the projects must not depend on the default
+    settings->ASMOptions = "PROCTYPE=UNKNOWN;";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.project);
+        const std::string base = dir.file("examples/") + c.main;
+        EXPECT_TRUE(answerDialogs([&] { form->OpenPath(q(dir.file("examples/") + c.project)); }, {}).empty());
+        ASSERT_EQ(form->Project().Path, q(dir.file("examples/") + c.project));
+        ASSERT_TRUE(form->Project().HasMainFile());
+        EXPECT_EQ(form->Project().DLLName, c.dll);
+        EXPECT_EQ(form->RunLibrary(), c.dll);
+        const auto shown = answerDialogs([&] { form->Action("ActionAssemblerAssemble")->trigger(); }, {});
+        EXPECT_TRUE(shown.empty());
+        EXPECT_TRUE(form->SuccessFlag) << editor().RunOutcome().toStdString();
+        EXPECT_EQ(editor().RunOutcome(), u("Übersetzt: 0 Fehler, 0 Warnungen, %1 Bytes").arg(fs::file_size(base + ".BIN")));
+        EXPECT_GT(fs::file_size(base + ".BIN"), 0u); // the closing line of the run counts as no warning
+        EXPECT_TRUE(fs::exists(base + ".LST"));
+    }
+}

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 #include <QTest>
 #include <QTextBrowser>
@@ -26,7 +27,6 @@
 #include "EditorPaintBox.h"
 #include "GlobalOptionsUnit.h"
 #include "MessageHelpers.h"
-#include "OrbilVersion.h"
 #include "ParserExports.h"
 #include "SyntaxHelpForm.h"
 
@@ -101,6 +101,7 @@ struct MainFormFixture : ::testing::Test {
     MainFormFixture() : host(ORBIL_BIN_DIR)
     {
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.file("share")));
+        writeFile(dir.file("orbil.ini"), ""); // not a first start: the windows keep their usual places
         settings = std::make_unique<TGlobalOptions>(&host, dir.file("orbil.ini"));
         settings->BackupGenerations = 2;
         form = std::make_unique<TAsmCodeEditMainForm>(*settings, &host);
@@ -186,14 +187,6 @@ struct MainFormFixture : ::testing::Test {
 using MainForm = MainFormFixture;
 
 } // namespace
-
-TEST_F(MainForm, TheApplicationTitleCarriesTheProjectVersion)
-{
-    // "Orbil <major>.<minor>" from the one version number, e.g. "Orbil 1.14" for 1.14.0.
-    const QStringList parts = QString(ORBIL_VERSION).split('.');
-    ASSERT_EQ(parts.size(), 3);
-    EXPECT_EQ(form->accessibleName(), "Orbil " + parts[0] + "." + parts[1]);
-}
 
 TEST_F(MainForm, EveryActionHasItsCaptionHintShortcutAndToolBar)
 {
@@ -676,6 +669,18 @@ TEST_F(MainForm, AProjectFromAnotherMachineSaysWhichFilesAreMissing)
     EXPECT_FALSE(shown[0].text.contains("here.asm"));
     EXPECT_EQ(openFiles(), QStringList{"here.asm"});
     EXPECT_EQ(form->Project().Count(), 3);
+
+    // A damaged file naming thousands of files: the box names the first ten and counts the rest.
+    std::string many = "\r\n\r\n\r\n\r\n-1\r\n5000\r\n";
+    for (int i = 0; i < 5000; ++i)
+        many.append("m").append(std::to_string(i)).append(".asm\r\n");
+    file("many.APJ", many + "0\r\n1\r\n0\r\n1\r\n");
+    const auto told = answerDialogs([&] { form->OpenPath(q(dir.file("many.APJ"))); }, {"BitBtn1", "BitBtn1"});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text.count('\n'), 11) << told[0].text.toStdString(); // the heading, ten names, the count
+    EXPECT_TRUE(told[0].text.contains("m9.asm"));
+    EXPECT_FALSE(told[0].text.contains("m10.asm"));
+    EXPECT_TRUE(told[0].text.endsWith(u("... und 4990 weitere"))) << told[0].text.toStdString();
 }
 
 TEST_F(MainForm, ClosingTheProjectAsksForEveryModifiedMember)
@@ -992,6 +997,83 @@ TEST_F(MainForm, TheMaximisedLayoutFillsTheScreenBelowTheBar)
     EXPECT_LT(editor().frameGeometry().bottom(), screen.bottom() - 40); // 50 free below, less the frame
     form->close();
     EXPECT_FALSE(settings->Maximized);
+}
+
+// Without a settings file the bar spans the screen's available width at its top left and the editor
+// fills the screen below it; with one, the stored place and size apply.
+TEST_F(MainForm, AFirstStartFillsTheScreenLaterStartsKeepTheirPlaces)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    TTempDir fresh;
+    TGlobalOptions first(&host, fresh.file("orbil.INI"));
+    ASSERT_TRUE(first.FirstStart());
+    {
+        TAsmCodeEditMainForm bar(first, &host);
+        bar.show();
+        QApplication::processEvents();
+        bar.FitFirstStartLayout();
+        EXPECT_EQ(bar.frameGeometry().topLeft(), screen.topLeft());
+        EXPECT_EQ(bar.frameGeometry().width(), screen.width());
+        bar.OpenPath(file("a.asm"));
+        TCodeEditForm& edit = *bar.Editor();
+        // The desktop draws the new window's frame a moment after it shows; the editor then fits.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit.frameGeometry().bottom() == screen.bottom(); }, 2000));
+        EXPECT_EQ(edit.frameGeometry().top(), bar.frameGeometry().bottom() + 1);
+        EXPECT_EQ(edit.frameGeometry().bottom(), screen.bottom());
+        EXPECT_EQ(edit.frameGeometry().width(), screen.width());
+        bar.close();
+    }
+    ASSERT_TRUE(first.Save());
+
+    // The next start reads what the first one stored, and a moved, narrower bar stays as it is.
+    TGlobalOptions second(&host, fresh.file("orbil.INI"));
+    EXPECT_FALSE(second.FirstStart());
+    second.Left = 30;
+    second.Top = 40;
+    second.Width = 650;
+    second.EditHeight = 300;
+    TAsmCodeEditMainForm bar(second, &host);
+    bar.show();
+    QApplication::processEvents();
+    bar.FitFirstStartLayout();
+    EXPECT_EQ(bar.frameGeometry().topLeft(), QPoint(30, 40));
+    EXPECT_EQ(bar.width(), 650);
+    bar.OpenPath(file("b.asm"));
+    EXPECT_EQ(bar.Editor()->height(), 300);
+    bar.close();
+}
+
+// Window sizes and places of a damaged settings file: the windows stay within the desktop (a bar
+// millions of pixels wide would have Qt allocate gigabytes) and on it.
+TEST_F(MainForm, DamagedWindowSettingsKeepTheWindowsOnTheDesktop)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    TTempDir damaged;
+    writeFile(damaged.file("orbil.INI"), "[Window]\r\nLeft=-2000000000\r\nTop=2000000000\r\nWidth=100000000\r\n"
+                                         "EditHeight=100000000\r\n[Help]\r\nWidth=2000000000\r\n");
+    TGlobalOptions s(&host, damaged.file("orbil.INI"));
+    ASSERT_EQ(s.Width, 100000000);
+    TAsmCodeEditMainForm bar(s, &host);
+    bar.show();
+    QApplication::processEvents();
+    EXPECT_LE(bar.width(), desktop.width());
+    EXPECT_TRUE(desktop.intersects(bar.frameGeometry()));
+    bar.OpenPath(file("a.asm"));
+    bar.ArrangeEditorWindow(true); // with the help window
+    EXPECT_LE(bar.Editor()->height(), desktop.height());
+    EXPECT_LE(bar.HelpWindow()->frameGeometry().width(), bar.frameGeometry().width());
+    bar.close();
+}
+
+// The bar's accessible name is its caption, and follows it.
+TEST_F(MainForm, TheAccessibleNameOfTheBarIsItsCaption)
+{
+    EXPECT_EQ(form->windowTitle(), "Orbil - Unbenannt");
+    EXPECT_EQ(form->accessibleName(), form->windowTitle());
+    writeFile(dir.file("demo.APJ"), "\r\nTGT_Z80.so\r\n\r\n\r\n-1\r\n0\r\n1\r\n0\r\n0\r\n0\r\n");
+    form->OpenPath(q(dir.file("demo.APJ")));
+    EXPECT_EQ(form->windowTitle(), "Orbil - demo");
+    EXPECT_EQ(form->accessibleName(), "Orbil - demo");
 }
 
 TEST_F(MainForm, TheHelpWindowSitsAtTheLeftBelowTheBarWithTheEditorBesideIt)

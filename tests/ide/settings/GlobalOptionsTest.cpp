@@ -148,6 +148,72 @@ TEST(GlobalOptions, WithoutAFileEveryKeyHasItsDefault)
     EXPECT_EQ(s.FontList().BrushOf(0x80), QColor(Qt::blue));
 }
 
+// Without a DLLName key the first F9 must find a back-end: the Z80 one when installed, else the
+// first installed one in name order; a value written empty stays empty.
+TEST(GlobalOptions, AMissingBackEndKeyChoosesAnInstalledBackEnd)
+{
+    struct TCase {
+        const char* name;
+        const char* settings; // nullptr: no settings file at all
+        std::string programDirectory;
+        const char* expected;
+    };
+    TTempDir empty;
+    const TCase cases[] = {
+        {"no file, real back-ends", nullptr, ORBIL_BIN_DIR, "TGT_Z80.so"},
+        {"no key, real back-ends", "[Assembler]\r\nASMOptions=\"\"\r\n", ORBIL_BIN_DIR, "TGT_Z80.so"},
+        {"no file, no Z80 back-end", nullptr, ORBIL_TEST_BACKEND_DIR, "TGT_TEST.so"},
+        {"no file, no back-end", nullptr, empty.path() + "/", ""},
+        {"written empty", "[Assembler]\r\nDLLName=\"\"\r\n", ORBIL_BIN_DIR, ""},
+        {"written", "[Assembler]\r\nDLLName=\"TGT_51.so\"\r\n", ORBIL_BIN_DIR, "TGT_51.so"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir dir;
+        if (c.settings)
+            writeFile(settingsPath(dir), c.settings);
+        TTestHost host(c.programDirectory);
+        TGlobalOptions s(&host, settingsPath(dir));
+        EXPECT_EQ(s.DLLName, c.expected);
+    }
+    EXPECT_EQ(TGlobalOptions::defaultBackend({"TGT_48.so", "tgt_z80.SO", "TGT_AVR.so"}), "tgt_z80.SO");
+    EXPECT_EQ(TGlobalOptions::defaultBackend({"TGT_48.so", "TGT_51.so"}), "TGT_48.so");
+}
+
+// A damaged file's numbers beyond what the program works with give the defaults, as text does: a
+// tab of two billion blanks would exhaust the memory when a file with tabs opens.
+TEST(GlobalOptions, NumbersBeyondTheirRangeGiveTheDefaults)
+{
+    struct TCase {
+        const char* section;
+        const char* key;
+        const char* value;
+        int TLocalOptions::*field;
+        int expected;
+    };
+    const TCase cases[] = {
+        {"Editor", "TabLength", "2000000000", &TLocalOptions::TabLength, 10},
+        {"Editor", "TabLength", "0", &TLocalOptions::TabLength, 10},
+        {"Editor", "TabLength", "250", &TLocalOptions::TabLength, 250},
+        {"Editor", "FontSize", "-3", &TLocalOptions::FontSize, 10},
+        {"Editor", "UndoSteps", "99999999", &TLocalOptions::UndoSteps, 100},
+        {"Editor", "VerticalDividerPos", "1023", &TLocalOptions::VerticalDividerPos, 1023},
+        {"FileIO", "BackupGenerations", "10", &TLocalOptions::BackupGenerations, 2},
+        {"Print", "Columns", "1000", &TLocalOptions::Columns, 1},
+        {"Print", "FontSize", "0", &TLocalOptions::PrintFontSize, 10}, // the editor's size, as when missing
+        {"Help", "FontSize", "99", &TLocalOptions::HelpFontSize, 10},
+        {"Window", "Width", "100000000", &TLocalOptions::Width, 100000000}, // the windows keep it on the desktop
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        TTempDir dir;
+        writeFile(settingsPath(dir), std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n");
+        TTestHost host;
+        TGlobalOptions s(&host, settingsPath(dir));
+        EXPECT_EQ(s.*c.field, c.expected);
+    }
+}
+
 TEST(GlobalOptions, WritesEveryKeyAndKeepsWhatItDoesNotKnow)
 {
     TTempDir dir;
