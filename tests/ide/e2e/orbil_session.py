@@ -119,8 +119,10 @@ class Session:
     def start_program(self, command, extra_env=None, cwd=None):
         env = dict(self.env)
         env.update(extra_env or {})
-        if env.get("ORBIL_INI"):
+        if env.get("ORBIL_INI") and os.path.exists(env["ORBIL_INI"]):
             name_language(env["ORBIL_INI"])
+        else:  # a first start: the language follows the system's, which is German here
+            env.setdefault("LC_ALL", "de_DE.UTF-8")
         process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=cwd)
         self.processes.append(process)
         return process

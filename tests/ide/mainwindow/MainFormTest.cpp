@@ -104,6 +104,7 @@ struct MainFormFixture : ::testing::Test {
         writeFile(dir.file("orbil.ini"), ""); // not a first start: the windows keep their usual places
         settings = std::make_unique<TGlobalOptions>(&host, dir.file("orbil.ini"));
         settings->BackupGenerations = 2;
+        settings->Language = "DE"; // the German windows, whatever the system speaks
         form = std::make_unique<TAsmCodeEditMainForm>(*settings, &host);
         form->chooseSaveFile = [this](const QString& title, const QString& folder, const QString& name) {
             saveDialogs.push_back(title + "|" + folder + "|" + name);
