@@ -83,7 +83,7 @@ QString KeyReferenceHtml(const QString& language)
 {
     const QString title = uiText(mwtext::kKeysTitle).toHtmlEscaped();
     QString html = "<!DOCTYPE html>\n<html lang=\"" + language + "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
-                   "</title>\n<link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\">\n</head>\n<body>\n";
+                   "</title>\n<link rel=\"stylesheet\" type=\"text/css\" href=\"../help.css\">\n</head>\n<body>\n";
     html += "<p class=\"nav\"><a href=\"index.html\">" + uiText(mwtext::kKeysContents).toHtmlEscaped() + "</a></p>\n";
     html += "<h1>" + title + "</h1>\n<p>" + uiText(mwtext::kKeysIntro).toHtmlEscaped() + "</p>\n";
     html += "<h2 id=\"commands\">" + uiText(mwtext::kKeysCommands).toHtmlEscaped() + "</h2>\n<table>\n";

@@ -18,13 +18,7 @@ from orbil_session import run_scenario, wait_for  # noqa: E402
 
 def scenario(session):
     orbil = os.path.abspath(sys.argv[1])
-    source = os.path.join(session.work, "prog.asm")
-    with open(source, "wb") as f:
-        f.write(b"        NOP\r\n")
-    settings = os.path.join(session.work, "orbil.INI")
-    with open(settings, "wb") as f:
-        f.write(b"[Editor]\r\nLanguage=EN\r\n")
-    program = session.start_program([orbil, source], {"ORBIL_INI": settings, "XDG_DATA_HOME": session.work})
+    program, source, settings = session.start_on_new_source(orbil, b"[Editor]\r\nLanguage=EN\r\n")
     session.window("prog.asm")
     bar = session.window("Orbil - Untitled")
 

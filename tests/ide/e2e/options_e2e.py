@@ -17,11 +17,7 @@ from orbil_session import run_scenario, wait_for  # noqa: E402
 
 def scenario(session):
     orbil = os.path.abspath(sys.argv[1])
-    source = os.path.join(session.work, "prog.asm")
-    with open(source, "wb") as f:
-        f.write(b"        NOP\r\n")
-    settings = os.path.join(session.work, "orbil.INI")
-    program = session.start_program([orbil, source], {"ORBIL_INI": settings, "XDG_DATA_HOME": session.work})
+    program, _, settings = session.start_on_new_source(orbil)
     session.window("prog.asm")
     bar = session.window("Orbil - Unbenannt")
 

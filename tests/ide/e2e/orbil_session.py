@@ -127,6 +127,20 @@ class Session:
         self.processes.append(process)
         return process
 
+    def start_on_new_source(self, orbil, settings_text=None):
+        """Starts orbil on a new one-line source prog.asm in the work folder, with the settings file
+        orbil.INI there (settings_text written into it first, if given); returns the program and the
+        paths of the source and of the settings file."""
+        source = os.path.join(self.work, "prog.asm")
+        with open(source, "wb") as f:
+            f.write(b"        NOP\r\n")
+        settings = os.path.join(self.work, "orbil.INI")
+        if settings_text is not None:
+            with open(settings, "wb") as f:
+                f.write(settings_text)
+        program = self.start_program([orbil, source], {"ORBIL_INI": settings, "XDG_DATA_HOME": self.work})
+        return program, source, settings
+
     def window(self, title_part, timeout=20):
         """The first visible window whose title contains title_part. Searched again and again: a
         search fails outright when a window of the program disappears while it runs."""

@@ -336,15 +336,20 @@ struct EnglishWindows : ::testing::Test {
                                          << found.toStdString() << "')";
         }
     }
+    // Checks the texts and accelerators of a window that is shown.
+    static void expectEnglishWindow(QWidget* window, const QString& name)
+    {
+        TTextCollector texts;
+        texts.Widget(window, name);
+        expectEnglish(texts);
+        expectDistinctInDialog(window, name);
+    }
     // Opens the modal dialog `open` shows, checks its texts and accelerators, and closes it.
     static void expectEnglishDialog(const QString& name, const std::function<void()>& open)
     {
         SCOPED_TRACE(name.toStdString());
         answerModalDialog(open, [&](QWidget* shown) {
-            TTextCollector texts;
-            texts.Widget(shown, name);
-            expectEnglish(texts);
-            expectDistinctInDialog(shown, name);
+            expectEnglishWindow(shown, name);
             static_cast<QDialog*>(shown)->reject();
         });
     }
@@ -475,10 +480,7 @@ TEST_F(EnglishWindows, TheSyntaxHelpWindowItsButtonsAndMenu)
     form->Action(TCommand::HelpSyntax)->trigger();
     TSyntaxHelpForm* help = form->HelpWindow();
     ASSERT_NE(help, nullptr);
-    TTextCollector texts;
-    texts.Widget(help, "SyntaxHelp");
-    expectEnglish(texts);
-    expectDistinctInDialog(help, "syntax help");
+    expectEnglishWindow(help, "syntax help");
     for (QMenu* menu : help->findChildren<QMenu*>())
         expectDistinctInMenu(menu, "syntax help menu");
 }
@@ -489,10 +491,7 @@ TEST_F(EnglishWindows, TheProgramHelpWindowAndItsPages)
     form->Action(TCommand::HelpContents)->trigger();
     TProgramHelpForm* help = form->ProgramHelpWindow();
     ASSERT_NE(help, nullptr);
-    TTextCollector texts;
-    texts.Widget(help, "ProgramHelp");
-    expectEnglish(texts);
-    expectDistinctInDialog(help, "program help");
+    expectEnglishWindow(help, "program help");
     EXPECT_TRUE(help->Browser->source().path().endsWith("/help/en/index.html")) << help->Browser->source().toString().toStdString();
     EXPECT_FALSE(help->Browser->toPlainText().contains(QString::fromUtf8("ü")));
 }
