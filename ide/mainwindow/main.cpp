@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QWindow>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -96,6 +97,7 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(icons); // the icons are linked in from a static library
     QApplication::setApplicationName("orbil");
     QGuiApplication::setDesktopFileName("orbil");
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orbil.svg"))); // for desktops without the entry
     registerFontSubstitutions();
     installEditorAccessibility();
 
