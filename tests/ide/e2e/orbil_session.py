@@ -159,7 +159,16 @@ class Session:
                               capture_output=True, text=True, timeout=10).stdout.split()
 
     def key(self, window, *keys):
-        subprocess.run(["xdotool", "windowactivate", "--sync", window], env=self.env, check=False)
+        # A slow program (a sanitizer build on a busy machine) may not take the focus at the first
+        # request: the keys must not go to another window.
+        for _ in range(10):
+            subprocess.run(["xdotool", "windowactivate", "--sync", window], env=self.env, check=False,
+                           capture_output=True)
+            time.sleep(0.05)  # a window the program activates on its own comes now, not after the keys
+            active = subprocess.run(["xdotool", "getactivewindow"], env=self.env, capture_output=True, text=True)
+            if active.stdout.strip() == str(window):
+                break
+            time.sleep(0.2)
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True)
 
     def drag(self, window, start, end, steps=6):
