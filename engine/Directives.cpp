@@ -539,7 +539,7 @@ void TAssembly::orgDirective()
         const int32_t target = evalPass1(line_.params.line(0));
         if (target < seg.address)
             throw ESecondOrgAdrFail();
-        segments_.emit(nullptr, (static_cast<int64_t>(target) - seg.address) * seg.wordWidth);
+        segments_.emitGap((static_cast<int64_t>(target) - seg.address) * seg.wordWidth);
         seg.orgDone = true;
     } else {
         // Addresses are not negative: -1 would also read as "no code yet" for the start address.
