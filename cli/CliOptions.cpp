@@ -131,7 +131,8 @@ std::string parseCommandLine(int argc, char** argv, TCliOptions& o)
         } else if (arg == "--check") {
             o.checkOnly = true;
         } else if (arg == "--cpu" || arg == "--backend" || arg == "--asm-options" || arg == "--options" ||
-                   arg == "-I" || arg == "--find-address" || arg == "--version-info" || arg == "--lang") {
+                   arg == "-I" || arg == "--find-address" || arg == "--version-info" || arg == "--lang" ||
+                   arg == "--deps") {
             if (!value(v))
                 return format(clitext::kMissingValue.get(lang), arg.c_str());
             if (arg == "--cpu") {
@@ -146,6 +147,10 @@ std::string parseCommandLine(int argc, char** argv, TCliOptions& o)
                 engineOptions = v;
             } else if (arg == "-I") {
                 o.includeDirs.push_back(v);
+            } else if (arg == "--deps") {
+                if (v.empty())
+                    return format(clitext::kBadValue.get(lang), arg.c_str(), v.c_str());
+                o.depsFile = v;
             } else if (arg == "--find-address") {
                 int32_t address = 0;
                 if (!parseAddress(v, address))
@@ -216,6 +221,9 @@ Run:
   --find-address N      report the source line whose code covers address N
                         (decimal, 0x1F or 1FH)
   --version-info A.B.C  define _VERSION = A*256+B and _BUILD = C
+  --deps FILE           write a Make dependency file: the code files (FILE.BIN)
+                        depend on every file the run read (sources, includes,
+                        INCLUDEBINARY and PARAMETERFILE files)
   --lang en|de          message language (default en)
   --version             the version of orbil-asm
   -h, --help            this text

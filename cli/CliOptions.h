@@ -15,6 +15,7 @@ struct TCliOptions {
     bool checkOnly = false;
     std::optional<int32_t> findAddress;
     std::string findAddressText;
+    std::string depsFile; // --deps: the Make dependency file to write; empty = none
     int versionMajor = 0, versionMinor = 0, buildNumber = -1;
     int language = 0; // 1 = German
     bool listCpus = false;

@@ -25,6 +25,8 @@ inline constexpr TText kNoBackends{"no back-ends found in %s", "keine Back-Ends 
 inline constexpr TText kSeeDevices{"(--list-devices lists the processor types)",
                                    "(--list-devices nennt die Prozessortypen)"};
 inline constexpr TText kNoDevices{"back-end %s lists no processor types", "Back-End %s nennt keine Prozessortypen"};
+inline constexpr TText kDepsFailed{"cannot write the dependency file %s: %s",
+                                   "Abhängigkeitsdatei %s kann nicht geschrieben werden: %s"};
 
 // Results.
 inline constexpr TText kError{"error", "Fehler"};

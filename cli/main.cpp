@@ -12,6 +12,7 @@
 #include "CliHost.h"
 #include "CliOptions.h"
 #include "CliTexts.h"
+#include "DependencyFile.h"
 #include "FilePaths.h"
 #include "FoundLocation.h"
 #include "OrbilVersion.h"
@@ -42,6 +43,26 @@ std::string absolute(const std::string& path)
 {
     char resolved[PATH_MAX];
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+std::vector<std::string> linesOf(const TStringList& list)
+{
+    return std::vector<std::string>(list.begin(), list.end());
+}
+
+// --deps: written whenever the run read its main file, errors or not, so that Make sees the
+// run's includes even while they still fail; false when the file cannot be written.
+bool writeDependencies(const std::string& path, int language)
+{
+    TStringList inputs, outputs;
+    PARSER_GETRUNFILES(inputs, outputs);
+    if (inputs.count() == 0)
+        return true;
+    std::string error;
+    if (writeDependencyFile(path, dependencyText(linesOf(outputs), linesOf(inputs)), error))
+        return true;
+    std::fprintf(stderr, "orbil-asm: %s\n", format(clitext::kDepsFailed.get(language), path.c_str(), error.c_str()).c_str());
+    return false;
 }
 
 int listCpus(TCliHost& host, int language)
@@ -154,6 +175,7 @@ int main(int argc, char** argv)
         base.resize(dot);
     const auto before = outputCandidates(base);
     const int32_t result = PARSER_ASSEMBLE(source, &host, lang, &info);
+    const bool depsWritten = options.depsFile.empty() || writeDependencies(options.depsFile, lang);
 
     // The run's messages as the engine kept them: the same as its result file, and the only record
     // when that file could not be written.
@@ -178,5 +200,5 @@ int main(int argc, char** argv)
         }
     }
     PARSER_CLEAR();
-    return info.ErrorsReported > 0 || result == assembleresult::kFailed ? kExitErrors : kExitOk;
+    return info.ErrorsReported > 0 || result == assembleresult::kFailed || !depsWritten ? kExitErrors : kExitOk;
 }

@@ -313,6 +313,10 @@ void TAssembly::finishRun(TASMSpecialInfo& info)
     info.CodeSize = first ? first->fileSize : 0;
     info.StartAddress = first ? first->startAddress : -1;
     info.LinesProcessed = state_.totalLines;
+    codeFiles_.clear();
+    for (const auto& seg : segments_.all())
+        if (!seg->fileName.empty())
+            codeFiles_.push_back(seg->fileName);
     segments_.release();
 }
 

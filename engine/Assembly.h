@@ -63,6 +63,10 @@ public:
     int32_t evaluate(std::string_view text) { return eval_.evaluate(text); }
     // The lines of the run's result file, and whether the file could be written.
     const TResultFileWriter& results() const { return results_; }
+    // Every file the run read (see TFileStack::filesRead), and after the run the code files of its
+    // segments (full names, the first segment's first).
+    const std::vector<std::string>& filesRead() const { return files_.filesRead(); }
+    const std::vector<std::string>& codeFiles() const { return codeFiles_; }
 
 private:
     // --- run steps
@@ -152,6 +156,7 @@ private:
 
     std::string mainFile_;
     std::string outputBase_;
+    std::vector<std::string> codeFiles_;
     TOutFile lstFile_, tabFile_, symFile_;
     bool output_ = true; // not a syntax check: output files are written
 

@@ -496,6 +496,7 @@ void TAssembly::parameterFileDirective()
     const std::string name = files_.resolveOnDisk(line_.params.line(0));
     if (!parameterFile_.open(name))
         throw EFileNotFound();
+    files_.noteRead(name);
 }
 
 void TAssembly::storeDataDirective(int32_t number)
@@ -539,7 +540,7 @@ void TAssembly::orgDirective()
         const int32_t target = evalPass1(line_.params.line(0));
         if (target < seg.address)
             throw ESecondOrgAdrFail();
-        segments_.emit(nullptr, (static_cast<int64_t>(target) - seg.address) * seg.wordWidth);
+        segments_.emitGap((static_cast<int64_t>(target) - seg.address) * seg.wordWidth);
         seg.orgDone = true;
     } else {
         // Addresses are not negative: -1 would also read as "no code yet" for the start address.
@@ -621,6 +622,7 @@ void TAssembly::includeBinaryDirective()
     struct stat st {};
     if (!file || ::fstat(::fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode))
         throw EFileNotFound();
+    files_.noteRead(name);
     const int64_t size = st.st_size;
     if (size == 0)
         return;

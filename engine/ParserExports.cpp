@@ -75,6 +75,15 @@ int32_t PARSER_GETRESULTLINES(TStringList& lines)
                     });
 }
 
+void PARSER_GETRUNFILES(TStringList& inputs, TStringList& outputs)
+{
+    shielded([&] { theParser().runFiles(inputs, outputs); },
+             [&] {
+                 inputs.clear();
+                 outputs.clear();
+             });
+}
+
 void PARSER_ENUMFAMILIES(TStringList& files, TStringList& families, THostApplication* app)
 {
     shielded([&] { theParser().enumFamilies(files, families, app); },

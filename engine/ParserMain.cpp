@@ -116,6 +116,8 @@ int32_t TParser::assemble(const std::string& mainFile, THostApplication* app, in
         return assembleresult::kBusy;
     lastResultLines_.clear();
     lastResultWritten_ = false;
+    lastInputFiles_.clear();
+    lastCodeFiles_.clear();
     TAssemblySetup setup{options_, symbolChars_, backend_, defaultWordWidth_, searchPath_, app, language};
     TAssembly run(setup);
     running_ = &run;
@@ -133,7 +135,17 @@ int32_t TParser::assemble(const std::string& mainFile, THostApplication* app, in
     }
     lastResultLines_ = run.results().lines();
     lastResultWritten_ = run.results().written();
+    for (const std::string& name : run.filesRead())
+        lastInputFiles_.add(name);
+    for (const std::string& name : run.codeFiles())
+        lastCodeFiles_.add(name);
     return result;
+}
+
+void TParser::runFiles(TStringList& inputs, TStringList& outputs) const
+{
+    inputs = lastInputFiles_;
+    outputs = lastCodeFiles_;
 }
 
 bool TParser::resultLines(TStringList& lines) const

@@ -39,6 +39,8 @@ public:
     void setupMessage(std::string& text, int32_t language) const;
     // The result-file lines of the last run; false when the file itself could not be written.
     bool resultLines(TStringList& lines) const;
+    // The files the last run read and the code files it named (PARSER_GETRUNFILES).
+    void runFiles(TStringList& inputs, TStringList& outputs) const;
     bool running() const { return running_ != nullptr; }
 
     // Editor services: colouring, known symbols, syntax help, information text, options dialog.
@@ -78,6 +80,7 @@ private:
     TAssembly* running_ = nullptr;
     TStringList lastResultLines_;
     bool lastResultWritten_ = false;
+    TStringList lastInputFiles_, lastCodeFiles_;
     bool setupFailed_ = false;  // the last set-up ended by a failure no result number covers
     std::string setupFailure_; // its text
 

@@ -80,9 +80,12 @@ int64_t TSegmentSet::place(int64_t count)
         address += offset / width;
         offset %= width;
     }
-    // Checked before anything is placed, so that no gap past a limit is ever written.
-    if (address > INT32_MAX || seg.byteCount + total > kMaxSegmentBytes)
+    // Checked before anything is placed, so that no gap past a limit is ever written; a pending
+    // ORG gap that only these bytes would follow is dropped with them.
+    if (address > INT32_MAX || seg.byteCount + total > kMaxSegmentBytes) {
+        seg.pendingGap = 0;
         throw EExprOutOfRange();
+    }
     if (total > count)
         results_.reportWarning(errnum::kFillBytes);
     seg.address = static_cast<int32_t>(address);
@@ -98,11 +101,43 @@ int64_t TSegmentSet::place(int64_t count)
     return total;
 }
 
+void TSegmentSet::emitGap(int64_t count)
+{
+    if (count <= 0)
+        return;
+    const int64_t total = place(count);
+    if (state_.pass() != 2)
+        return;
+    TSegment& seg = current();
+    account(seg, nullptr, total, 0);
+    if (writesTo(seg))
+        seg.pendingGap += total;
+}
+
+void TSegmentSet::writeGap(TSegment& seg)
+{
+    if (seg.pendingGap > 0 && seg.file.isOpen())
+        seg.file.writeFill(0, seg.pendingGap);
+    seg.pendingGap = 0;
+}
+
 void TSegmentSet::store(const uint8_t* data, int64_t count, uint8_t fill)
 {
     if (count <= 0)
         return;
     TSegment& seg = current();
+    account(seg, data, count, fill);
+    if (writesTo(seg)) {
+        writeGap(seg);
+        if (data)
+            seg.file.write(data, static_cast<std::size_t>(count));
+        else
+            seg.file.writeFill(fill, count);
+    }
+}
+
+void TSegmentSet::account(TSegment& seg, const uint8_t* data, int64_t count, uint8_t fill)
+{
     uint32_t sum = 0;
     if (data)
         for (int64_t i = 0; i < count; ++i)
@@ -110,12 +145,6 @@ void TSegmentSet::store(const uint8_t* data, int64_t count, uint8_t fill)
     else
         sum = static_cast<uint32_t>((static_cast<uint64_t>(fill) * static_cast<uint64_t>(count)) & 0xFFFF);
     seg.checksum = static_cast<int32_t>((static_cast<uint32_t>(seg.checksum) + sum) & 0xFFFF);
-    if (writeFiles_ && !outputOff_ && seg.file.isOpen()) {
-        if (data)
-            seg.file.write(data, static_cast<std::size_t>(count));
-        else
-            seg.file.writeFill(fill, count);
-    }
     if (seg.startAddress == -1)
         seg.startAddress = placedAt_;
     static const char digits[] = "0123456789ABCDEF";
@@ -146,6 +175,7 @@ void TSegmentSet::closeFiles(bool intelHex)
         if (seg->fileName.empty())
             continue;
         seg->fileSize = 0;
+        writeGap(*seg);
         TOutFile& file = seg->file;
         if (!file.isOpen()) {
             if (!file.commit()) // a write failed during the pass

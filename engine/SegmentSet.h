@@ -23,6 +23,7 @@ struct TSegment {
     int32_t byteOffset = 0;    // bytes already placed in the current address unit (ALIGN OFF)
     int32_t sizeLimit = 0;     // 0 = none, else warning 1004 beyond it
     int32_t checksum = 0;      // running 16-bit sum of the bytes emitted in pass 2
+    int64_t pendingGap = 0;    // zero bytes of an ORG gap not yet written to the file (pass 2)
     std::string fileName;      // empty = no output file
     TOutFile file;
     std::string name = "_DEFAULT";
@@ -34,6 +35,7 @@ struct TSegment {
         address = 0;
         byteOffset = 0;
         byteCount = 0;
+        pendingGap = 0;
     }
 };
 
@@ -67,6 +69,11 @@ public:
 
     // Emits count bytes (data, or the fill value when data is null) into the current segment.
     void emit(const uint8_t* data, int64_t count, uint8_t fill = 0);
+    // The zero bytes up to the target of a later ORG. They count at once (address, checksum,
+    // listing) but reach the file only with the segment's next written byte or when the files are
+    // closed; a later emission beyond the size or address limit drops them, so that a run never
+    // writes a gap it has already reported as out of range.
+    void emitGap(int64_t count);
     // The same in two steps, for bytes read in blocks: place() moves the address over count bytes
     // and returns the bytes they take (with the fill to whole words under ALIGN ON); in pass 2 the
     // caller then hands those bytes to store() in one or more pieces (data null: the fill value).
@@ -86,6 +93,11 @@ public:
     void closeFiles(bool intelHex);
 
 private:
+    // Checksum, start address and listing bytes of stored bytes.
+    void account(TSegment& seg, const uint8_t* data, int64_t count, uint8_t fill);
+    bool writesTo(const TSegment& seg) const { return writeFiles_ && !outputOff_ && seg.file.isOpen(); }
+    static void writeGap(TSegment& seg);
+
     TResultFileWriter& results_;
     const TPassState& state_;
     std::vector<std::unique_ptr<TSegment>> segments_;

@@ -9,8 +9,8 @@
 //   PARSER_ASSEMBLE   returns assembleresult::kBusy (-1) and leaves the info record untouched
 //   PARSER_CONFIGURE  shows no dialog and leaves the three strings unchanged
 // Every other export may be called from inside processMessages(): PARSER_GETERRORTEXT,
-// PARSER_GETSETUPMESSAGE, PARSER_GETRESULTLINES (the last finished run), PARSER_ENUMFAMILIES,
-// PARSER_ENUMPROCESSORS, PARSER_GETINFORMATIONTEXT and the editor services.
+// PARSER_GETSETUPMESSAGE, PARSER_GETRESULTLINES and PARSER_GETRUNFILES (the last finished run),
+// PARSER_ENUMFAMILIES, PARSER_ENUMPROCESSORS, PARSER_GETINFORMATIONTEXT and the editor services.
 //
 // Failures. No exception leaves an export. A failure no error number covers (the engine or a
 // back-end throws, for example a back-end's own std::exception) ends the call with a defined result:
@@ -31,6 +31,7 @@
 //                       the text of the internal error (105) in the language asked for
 //   PARSER_GETHILITESTRING  class 0 (hilite::kPlain) for every character of the line
 //   PARSER_GETRESULTLINES   returns 0 with an empty list
+//   PARSER_GETRUNFILES      two empty lists
 //   PARSER_SYMBOLTRACKFILLFITS  returns 0
 //   PARSER_ENUMFAMILIES, PARSER_GETINFORMATIONTEXT
 //                       a back-end that fails to tell its family or version is left out; any
@@ -78,6 +79,12 @@ PARSER_EXPORT int32_t PARSER_ASSEMBLE(const std::string& mainFile, THostApplicat
 // written; 0 when it could not be (the list then holds everything it would have held, and an
 // error line that names it) or when no run has finished yet.
 PARSER_EXPORT int32_t PARSER_GETRESULTLINES(TStringList& lines);
+// Replaces the lists with the files of the last finished run (both empty before the first run):
+// inputs, every file it read - the main source, INCLUDE and CAT files, INCLUDEBINARY and
+// PARAMETERFILE files - once each, full names as the run resolved them, in the order first read
+// (a main file that could not be found leaves it empty); outputs, the code files its segments name
+// (full names; the first segment's first), also after a syntax check, which writes none of them.
+PARSER_EXPORT void PARSER_GETRUNFILES(TStringList& inputs, TStringList& outputs);
 // Lists every back-end in the program directory with its processor family.
 PARSER_EXPORT void PARSER_ENUMFAMILIES(TStringList& files, TStringList& families, THostApplication* app);
 // Lists the processor types a back-end knows (its PROCTYPE values) with their descriptions; both

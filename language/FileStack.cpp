@@ -1,6 +1,7 @@
 // Include file stack.
 #include "FileStack.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,9 +129,16 @@ TFileStackEntry TFileStack::openEntry(const std::string& fullName) const
     return entry;
 }
 
+void TFileStack::noteRead(const std::string& fullName)
+{
+    if (std::find(filesRead_.begin(), filesRead_.end(), fullName) == filesRead_.end())
+        filesRead_.push_back(fullName);
+}
+
 void TFileStack::push(std::string_view name)
 {
     entries_.push_back(openEntry(resolve(name)));
+    noteRead(entries_.back().fileName);
     currentDirectory_ = paths::directoryOf(entries_.back().fileName);
 }
 
@@ -149,6 +157,7 @@ void TFileStack::replaceTop(std::string_view name)
                 throw ECircularReference();
         entry.replaced = std::move(old.replaced);
         entries_.push_back(std::move(entry));
+        noteRead(entries_.back().fileName);
     } catch (...) {
         old.replaced.pop_back();
         entries_.push_back(std::move(old)); // the current file goes on

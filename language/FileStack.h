@@ -68,6 +68,11 @@ public:
     bool readLine(std::string_view& line);
     const std::string& currentFileName() const;
     int32_t currentLine() const;
+    // Every file of the run read so far, as resolved, once each in the order first read: the
+    // sources the stack opened, and the files noted by the directives that read files themselves
+    // (INCLUDEBINARY, PARAMETERFILE). The list outlives closeAll(): it is the run's, not a pass's.
+    void noteRead(const std::string& fullName);
+    const std::vector<std::string>& filesRead() const { return filesRead_; }
 
 private:
     std::string find(std::string_view name, bool askProvider) const;
@@ -81,4 +86,5 @@ private:
     mutable TFileFinder finder_; // folder listings of the run
     std::string currentDirectory_; // "" = the working directory
     std::vector<TFileStackEntry> entries_;
+    std::vector<std::string> filesRead_;
 };

@@ -270,11 +270,14 @@ void TZ80Encoding::logical(const TZ80Instruction& ins, const TStringList& ops)
     aluOperand(operand(ops, ops.count() - 1), ins.op1, ins.op2, false);
 }
 
-// CP: one operand; anything that is no register form is the immediate value.
+// CP: x, or with extended syntax A,x (as AND, OR, XOR, SUB); anything that is no register form is
+// the immediate value.
 void TZ80Encoding::compare(const TZ80Instruction& ins, const TStringList& ops)
 {
-    checkOperandCount(ops, 1, 1);
-    const Operand x = operand(ops, 0);
+    checkOperandCount(ops, 1, s_.extendedSyntax ? 2 : 1);
+    if (ops.count() == 2 && !operand(ops, 0).isReg(kRegA))
+        fail(letter::kInvalidArgument);
+    const Operand x = operand(ops, ops.count() - 1);
     if (x.is(Kind::Reg8) || x.is(Kind::MemHL) || x.is(Kind::Indexed) || x.is(Kind::IndexHalf))
         aluOperand(x, ins.op1, ins.op2, false);
     else

@@ -263,3 +263,42 @@ TEST(AssemblyRun, ProvidedSourcesAreAssembledAndLeaveTheDiskAlone)
     EXPECT_EQ(info.OutputBase, dir.file("only"));
     PARSER_CLEAR();
 }
+
+// The files of the last run, as --deps writes them: every file read once, in the order first read,
+// and the code files of every segment.
+TEST(AssemblyRun, RunFilesNameWhatTheRunReadAndTheCodeFilesItNamed)
+{
+    TTempDir dir;
+    writeFile(dir.file("inc/defs.asm"), " DEFB 2\n");
+    writeFile(dir.file("blob.bin"), "\x07");
+    writeFile(dir.file("par.txt"), "4\n");
+    writeFile(dir.file("tail.asm"), " DEFB 9\n");
+    writeFile(dir.file("main.asm"), " DEFSEGMENT \"CODE\", 0, 0\n DEFSEGMENT \"DATA\", 0, 0, \"data.bin\"\n"
+                                    " INCLUDE \"defs.asm\"\n INCLUDE \"defs.asm\"\n INCLUDEBINARY \"blob.bin\"\n"
+                                    " PARAMETERFILE \"par.txt\"\n DEFB _READPAR\n INCLUDEBINARY \"none.bin\"\n"
+                                    " CAT \"tail.asm\"\n");
+    TTestHost host;
+    TStringList inputs, outputs;
+    PARSER_GETRUNFILES(inputs, outputs);
+    ASSERT_EQ(PARSER_SETUP("WARNINGS=0;", dir.file("inc"), "TGT_TEST.so", "", &host), 0);
+    TASMSpecialInfo info;
+    PARSER_ASSEMBLE(dir.file("main.asm"), &host, 0, &info);
+    TStringList results;
+    PARSER_GETRESULTLINES(results);
+    EXPECT_EQ(std::vector<std::string>(results.begin(), results.end()),
+              (std::vector<std::string>{"1 E 81 8 0 " + dir.file("main.asm"), "2 E 81 8 0 " + dir.file("main.asm")}));
+    PARSER_GETRUNFILES(inputs, outputs);
+    const std::vector<std::string> read(inputs.begin(), inputs.end());
+    EXPECT_EQ(read, (std::vector<std::string>{dir.file("main.asm"), dir.file("inc/defs.asm"), dir.file("tail.asm"),
+                                              dir.file("blob.bin"), dir.file("par.txt")}));
+    const std::vector<std::string> code(outputs.begin(), outputs.end());
+    EXPECT_EQ(code, (std::vector<std::string>{dir.file("main.BIN"), dir.file("data.bin")}));
+
+    // A main file that cannot be found leaves nothing read; the code file is still named.
+    PARSER_ASSEMBLE(dir.file("gone.asm"), &host, 0, &info);
+    PARSER_GETRUNFILES(inputs, outputs);
+    EXPECT_EQ(inputs.count(), 0u);
+    ASSERT_EQ(outputs.count(), 1u);
+    EXPECT_EQ(outputs.line(0), dir.file("gone.BIN"));
+    PARSER_CLEAR();
+}

@@ -73,6 +73,13 @@ TEST(FileStack, CircularInclusionIsRefused)
     EXPECT_THROW(s.replaceTop("b.asm"), ECircularReference);
     EXPECT_THROW(s.replaceTop("alias.asm"), ECircularReference);
     EXPECT_EQ(s.currentFileName(), dir.file("c.asm")); // a refused CAT leaves the file open
+    // Only files that were opened count as read, each once; the list is the run's, not the pass's.
+    s.closeAll();
+    s.push(dir.file("a.asm"));
+    s.noteRead(dir.file("d.bin"));
+    s.noteRead(dir.file("d.bin"));
+    EXPECT_EQ(s.filesRead(), (std::vector<std::string>{dir.file("a.asm"), dir.file("b.asm"), dir.file("c.asm"),
+                                                       dir.file("d.bin")}));
 }
 
 namespace {

@@ -112,6 +112,19 @@ const EncodingCase kCases[] = {
     {kUndoc, "CP IXL", "DDBD"},
     {kUndoc, "CP IYH", "FDBC"},
     {kUndoc, "CP IYL", "FDBD"},
+    {kZ80, "CP A,B", "B8"},                          // extended syntax: A,x as for SUB
+    {kZ80, "CP A,L", "BD"},                          // extended syntax: A,x
+    {kZ80, "CP A,A", "BF"},                          // extended syntax: A,x
+    {kZ80, "CP A,(HL)", "BE"},                       // extended syntax: A,x
+    {kZ80, "CP A,(IX+DIS)", "DDBE05"},               // extended syntax: A,x
+    {kZ80, "CP A,(IY-1)", "FDBEFF"},                 // extended syntax: A,x
+    {kZ80, "CP A,N", "FE56"},                        // extended syntax: A,x
+    {kZ80, "CP A,-128", "FE80"},                     // extended syntax: A,x
+    {kZ80, "CP A,(N)", "FE56"},                      // a memory-address text is the immediate, as for CP x
+    {kUndoc, "CP A,IXH", "DDBC"},                    // extended syntax with an index half
+    {kUndoc, "CP A,IXL", "DDBD"},
+    {kUndoc, "CP A,IYH", "FDBC"},
+    {kUndoc, "CP A,IYL", "FDBD"},
 
     // 8-bit immediate range and operand errors
     {kZ80, "ADD A,256", "error D"},
@@ -144,8 +157,15 @@ const EncodingCase kCases[] = {
     {kZ80, "SUB (BC)", "error G"},
     {kZ80, "SUB IXH", "engine 52"},                  // without UNDOCINSTR IXH is a label
     {kZ80, "AND A,IYL", "engine 52"},                // without UNDOCINSTR IYL is a label
-    {kZ80, "CP A,B", "error F"},                     // CP: one operand even with extended syntax
-    {kStrict, "CP A,B", "error F"},
+    {kStrict, "CP A,B", "error F"},                  // strict syntax: one operand only
+    {kStrict, "CP A,5", "error F"},
+    {kUndocStrict, "CP A,IXH", "error F"},
+    {kZ80, "CP B,C", "error G"},                     // first operand must be A
+    {kZ80, "CP (HL),B", "error G"},
+    {kZ80, "CP A,B,C", "error F"},
+    {kZ80, "CP A,256", "error D"},
+    {kZ80, "CP A,(NN)", "error D"},                  // (NN) is the immediate 1234H
+    {kZ80, "CP A,IXL", "engine 52"},                 // without UNDOCINSTR IXL is a label
     {kZ80, "CP", "error C"},
     {kZ80, "CP (N)", "FE56"},                        // CP takes a memory-address text as an immediate
     {kZ80, "CP (NN)", "error D"},                    // (NN) is the immediate 1234H
@@ -1061,7 +1081,9 @@ const EncodingCase kPass1Cases[] = {
     {kZ80, "AND B,C", "error G"},
     {kZ80, "IN B,(LATER)", "error G"},
     {kZ80, "OUT (LATER),B", "error G"},
-    {kZ80, "CP A,B", "error F"},
+    {kZ80, "CP B,C", "error G"},
+    {kZ80, "CP A,LATER", "FE00"},
+    {kStrict, "CP A,B", "error F"},
     {kStrict, "AND A,B", "error F"},
     {kStrict, "EX AF',AF", "error G"},
     {kStrict, "LD BC,DE", "error G"},

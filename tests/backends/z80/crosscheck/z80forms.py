@@ -114,6 +114,9 @@ def documented(slot_label):
     for op in ("SUB", "AND", "XOR", "OR", "CP"):
         for s in operands8 + BYTES:
             add(same(f"{op} {s}"))
+            # Orbil's extended syntax A,x; pasmo rejects it and z80asm misreads it for most of
+            # these, so both are given the one-operand spelling of the same instruction
+            add(Form(f"{op} A,{s}", f"{op} {s}", f"{op} {s}"))
     for op in ("INC", "DEC"):
         for s in operands8:
             add(same(f"{op} {s}"))
@@ -235,6 +238,9 @@ def undocumented():
             for op in ("ADD A,", "ADC A,", "SBC A,", "SUB ", "AND ", "XOR ", "OR ", "CP "):
                 t = f"{op}{h}"
                 add(t, t, t, Z80ASM_HALF_ALU)
+            for op in ("SUB", "AND", "XOR", "OR", "CP"):
+                t = f"{op} {h}"
+                add(f"{op} A,{h}", t, t, Z80ASM_HALF_ALU)
             for op in ("INC", "DEC"):
                 # z80asm has no INC/DEC of an index half
                 add(f"{op} {h}", f"{op} {h}", None)
