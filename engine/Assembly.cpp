@@ -76,9 +76,10 @@ constexpr TDirectiveWord kDirectiveWords[] = {
     {"STOREDATA", directive::STOREDATA},
     {"RECALLDATA", directive::RECALLDATA},
     {"=", directive::DEFL},
+    {"ELSEIF", directive::ELSEIF},
 };
 
-constexpr const char* kOperatorWords[] = {"AND", "OR", "XOR", "MOD", "SHL", "SHR", "NOT", "HI", "LO"};
+constexpr const char* kOperatorWords[] = {"AND", "OR", "XOR", "MOD", "SHL", "SHR", "NOT", "HI", "LO", "DEFINED"};
 
 bool isAllDigits(std::string_view s)
 {
@@ -168,6 +169,8 @@ TAssembly::TAssembly(const TAssemblySetup& setup)
       results_(state_, setup.options.warnings),
       segments_(results_, state_)
 {
+    labels_.setLineCounter(&state_.linesHandled);
+    eval_.setDefinedQuery([this](std::string_view name) { return definedEarlier(name); });
 }
 
 TAssembly::~TAssembly() = default;
@@ -233,6 +236,25 @@ int32_t TAssembly::run(const std::string& mainFile, TASMSpecialInfo& info)
 }
 
 void TAssembly::reportFailure(std::string_view text) { results_.reportFailure(text); }
+
+// DEFINED(name): whether a DEFINE, label or macro of that name stands on an earlier line. Lines are
+// counted the same way in passes 1 and 2 (file lines for DEFINEs, every handled line for labels and
+// macros), so both passes give the same answer and a forward name is 0 in both.
+bool TAssembly::definedEarlier(std::string_view name)
+{
+    const std::string key = name[0] == '~' ? macros_.expandLocal(name) : std::string(name);
+    if (!defines_.empty()) {
+        const int32_t line = defines_.definitionLine(key);
+        if (line > 0 && line < state_.linesRead)
+            return true;
+    }
+    const TLabelEntry* e = labels_.find(key);
+    if (!e)
+        return false;
+    if (e->kind == TLabelKind::Reserved)
+        throw ELabelReserved();
+    return TLabelTab::definitionLine(*e) < state_.linesHandled;
+}
 
 void TAssembly::defineRunLabels(const TASMSpecialInfo& info)
 {
@@ -511,6 +533,7 @@ void TAssembly::pass0Line()
     case directive::IF:
     case directive::IFDEF:
     case directive::IFSTREQ:
+    case directive::ELSEIF:
     case directive::ELSE:
     case directive::ENDIF:
         conditional(entry->value);

@@ -31,8 +31,8 @@ namespace directive {
 enum : int32_t {
     IF = 1, IFDEF, ELSE, ENDIF, INCLUDE, INCLUDEBINARY, CAT, END, MACRO, ENDMACRO, ORG, SETBASE, DEFL, EQU, DEFB,
     DEFW, DEFINT, DEFS, DEFM, ECHO, DEFDATETIME, CHKSUM, CHKSUMSTART, OUTPUT, IFSTREQ, DEFINE, DEFSEGMENT, SEGMENT,
-    ALIGN, LIST, DEFFMTSTR, EXPORT, ERROR, PARAMETERFILE, STOREDATA, RECALLDATA,
-    Count = RECALLDATA,
+    ALIGN, LIST, DEFFMTSTR, EXPORT, ERROR, PARAMETERFILE, STOREDATA, RECALLDATA, ELSEIF,
+    Count = ELSEIF,
     OperatorWord = 50,
     BackendBase = 10000,
 };
@@ -101,6 +101,8 @@ private:
 
     // --- conditionals
     void conditional(int32_t number);
+    bool definedEarlier(std::string_view name);
+    void elseIfDirective();
     bool evaluateIf();
     bool evaluateIfdef();
     bool evaluateIfstreq();

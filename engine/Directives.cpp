@@ -189,6 +189,7 @@ void TAssembly::directive(int32_t number)
     switch (number) {
     case IF:
     case IFDEF:
+    case ELSEIF:
     case ELSE:
     case ENDIF:
     case IFSTREQ:
@@ -207,6 +208,9 @@ void TAssembly::directive(int32_t number)
     switch (number) {
     case MACRO:
         state_.skippingMacroBody = true; // the body was recorded in pass 0
+        if (state_.pass() == 1 && line_.params.count() != 0)
+            if (const TLabelEntry* e = labels_.find(line_.params.line(0)); e && e->kind == TLabelKind::Macro)
+                TLabelTab::setDefinitionLine(*e, state_.linesHandled);
         break;
     case INCLUDEBINARY:
         includeBinaryDirective();
@@ -333,6 +337,9 @@ void TAssembly::macroDefinition()
         throw EMacroParCountEval();
     }
     labels_.defineMacro(line_.params.line(0), macroDefs_.count(), override);
+    // For DEFINED the macro exists from its line in pass 1 on.
+    if (const TLabelEntry* e = labels_.find(line_.params.line(0)))
+        TLabelTab::setDefinitionLine(*e, UINT32_MAX);
     macroDefs_.defineMacro(count);
 }
 
@@ -343,7 +350,7 @@ void TAssembly::defineDirective()
     if (line_.params.count() == 0)
         throw EParameterExpected();
     for (const std::string& item : line_.params)
-        defines_.define(item);
+        defines_.define(item, state_.linesRead);
 }
 
 void TAssembly::deflDirective()

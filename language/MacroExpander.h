@@ -75,14 +75,19 @@ std::string rewriteMacroArgument(std::string_view text, const TMacroStack& stack
 // Textual replacement of names (DEFINE), applied to whole lines before splitting.
 class TDefineTable {
 public:
-    // Adds one "name=text" item; throws the DEFINE errors 19, 23..26.
-    void define(std::string_view item);
+    // Adds one "name=text" item of the given file line (the count of file lines read, for DEFINED);
+    // throws the DEFINE errors 19, 23..26.
+    void define(std::string_view item, int32_t fileLine = 0);
+    // The file line of a defined name (upper case), 0 when the name is not defined.
+    int32_t definitionLine(const std::string& name) const;
     bool empty() const { return replacements_.empty(); }
-    // Replaces defined tokens outside quotes; returns false (line untouched) when nothing changed.
+    // Replaces defined tokens outside quotes and outside the brackets of DEFINED( ); returns false
+    // (line untouched) when nothing changed.
     bool substitute(std::string_view line, std::string& out) const;
     void clear();
 
 private:
     std::unordered_map<std::string, std::string> replacements_;
     std::unordered_set<std::string> usedAsReplacement_;
+    std::unordered_map<std::string, int32_t> lines_;
 };
