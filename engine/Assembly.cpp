@@ -193,6 +193,7 @@ int32_t TAssembly::run(const std::string& mainFile, TASMSpecialInfo& info)
         labels_.create();
         defineRunLabels(info);
         macroDefs_.clear();
+        conditionalMacros_.clear();
         findMainFile(mainFile);
     } catch (...) {
         early = std::current_exception();
@@ -351,6 +352,7 @@ void TAssembly::runPass0()
     state_.begin(0);
     conditions_.beginPass();
     macroDefs_.closeDefinition();
+    recordingConditional_ = false;
     segments_.beginPass();
     ScopeExit atEnd([this] { files_.closeAll(); });
     startProgress(0, 0);
@@ -365,6 +367,7 @@ void TAssembly::runPass0()
 void TAssembly::runPass1()
 {
     macros_.reset();
+    conditionalMacrosMet_ = 0;
     state_.begin(1);
     conditions_.beginPass();
     conditions_.forgetDecisions();
@@ -388,6 +391,7 @@ void TAssembly::runPass1()
 void TAssembly::runPass2()
 {
     macros_.reset();
+    conditionalMacrosMet_ = 0;
     state_.begin(2);
     segments_.clearLineBytes();
     conditions_.beginPass();
@@ -516,11 +520,15 @@ void TAssembly::pass0Line()
             throw EDefineInsideMacro();
         if (line_.command == "ENDMACRO") {
             macroDefs_.closeDefinition();
-            if (!conditions_.empty())
-                throw EMacroInsideIFStatement();
+            recordingConditional_ = false;
             if (line_.params.count() != 0)
                 throw ENoParameterExpected();
             return;
+        }
+        if (recordingConditional_) {
+            conditionalBodyLine();
+            if (!macroDefs_.recordingOpen())
+                return;
         }
         macroDefs_.addBodyLine(lineText_);
         return;
@@ -544,8 +552,10 @@ void TAssembly::pass0Line()
         fileDirective(entry->value);
         break;
     case directive::MACRO:
-        if (!conditions_.skipped())
+        if (conditions_.empty())
             macroDefinition();
+        else
+            conditionalMacroDefinition();
         break;
     case directive::ENDMACRO:
         if (!conditions_.skipped())
@@ -558,6 +568,39 @@ void TAssembly::pass0Line()
     default:
         break;
     }
+}
+
+// Pass 0, a body line of a definition inside an IF block. A body that would close its block or begin
+// another branch of it (ENDIF, ELSE, ELSEIF of no IF inside the body) crosses the block: the
+// definition is dropped with error 8 at its MACRO line, and the line ends the block as it reads.
+void TAssembly::conditionalBodyLine()
+{
+    const TLabelEntry* entry = labels_.find(line_.command);
+    if (!entry || entry->kind != TLabelKind::Reserved)
+        return;
+    switch (entry->value) {
+    case directive::IF:
+    case directive::IFDEF:
+    case directive::IFSTREQ:
+        ++recordingIfDepth_;
+        return;
+    case directive::ENDIF:
+        if (recordingIfDepth_-- > 0)
+            return;
+        break;
+    case directive::ELSE:
+    case directive::ELSEIF:
+        if (recordingIfDepth_ > 0)
+            return;
+        break;
+    default:
+        return;
+    }
+    macroDefs_.closeDefinition();
+    recordingConditional_ = false;
+    conditionalMacros_.back().crossing = true;
+    results_.reportErrorAt(EMacroInsideIFStatement().number(), conditionalMacros_.back().location);
+    conditional(entry->value);
 }
 
 void TAssembly::processLine()
@@ -696,7 +739,10 @@ void TAssembly::macroCall(int32_t macroIndex)
     for (const std::string& p : line_.params)
         params.add(nested ? rewriteMacroArgument(p, macros_, setup_.symbolChars) : p);
     const std::size_t given = params.count();
-    const int32_t expected = macroDefs_.entry(macroIndex).paramCount;
+    const TMacroEntry& definition = macroDefs_.entry(macroIndex);
+    if (definition.conditional && definition.reachedInPass != state_.pass())
+        throw ESyntaxError(); // pass 2 before the line that bound it in pass 1: unknown as in pass 1
+    const int32_t expected = definition.paramCount;
     macros_.push(macroIndex, std::move(params));
     if (static_cast<int64_t>(given) < expected) {
         macros_.pop();

@@ -4,11 +4,18 @@
 #include "Ansi.h"
 #include "ParserExceptions.h"
 
-int32_t TMacroDefinitions::defineMacro(int32_t paramCount)
+int32_t TMacroDefinitions::defineMacro(int32_t paramCount, bool conditional)
 {
-    entries_.push_back(TMacroEntry{paramCount, {}});
+    entries_.push_back(TMacroEntry{paramCount, {}, conditional, -1});
     open_ = static_cast<int32_t>(entries_.size()) - 1;
     return open_;
+}
+
+void TMacroDefinitions::markReached(int32_t index, int32_t pass)
+{
+    if (index < 0 || index >= count())
+        throw EInternalParserError();
+    entries_[index].reachedInPass = pass;
 }
 
 void TMacroDefinitions::addBodyLine(std::string_view text)

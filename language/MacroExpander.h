@@ -15,13 +15,19 @@
 struct TMacroEntry {
     int32_t paramCount = 0;
     std::vector<std::string> body; // raw source lines between MACRO and ENDMACRO
+    // A definition inside an IF block is callable only after its MACRO line was reached in a taken
+    // branch of the same pass.
+    bool conditional = false;
+    int32_t reachedInPass = -1;
 };
 
 // The definitions of one run; a macro's index is its position in the list.
 class TMacroDefinitions {
 public:
     // Appends an entry and makes it the open definition; returns its index.
-    int32_t defineMacro(int32_t paramCount);
+    int32_t defineMacro(int32_t paramCount, bool conditional = false);
+    // A conditional definition was reached in a taken branch of the pass.
+    void markReached(int32_t index, int32_t pass);
     void addBodyLine(std::string_view text); // EMacroNotOpen without an open definition
     void closeDefinition() { open_ = -1; }
     bool recordingOpen() const { return open_ >= 0; }
