@@ -164,6 +164,7 @@ private:
     // say; the one met in a taken branch of pass 1 is bound to its name there.
     struct TConditionalMacro {
         int32_t index = 0;  // in macroDefs_
+        int32_t fileLine = 0; // file lines read up to its MACRO line, the same in every pass
         std::string name;
         bool override = false;
         int32_t error = 0;  // the number its definition failed with in pass 0, reported when taken

@@ -365,6 +365,7 @@ void TAssembly::conditionalMacroDefinition()
     }
     definition.index = macroDefs_.defineMacro(count, true);
     definition.location = state_.locationText(' ');
+    definition.fileLine = state_.linesRead;
     conditionalMacros_.push_back(std::move(definition));
     recordingConditional_ = true;
     recordingIfDepth_ = 0;
@@ -382,8 +383,16 @@ void TAssembly::macroLine()
                 TLabelTab::setDefinitionLine(*e, state_.linesHandled);
         return;
     }
-    if (conditionalMacrosMet_ >= conditionalMacros_.size())
-        throw EMacroInsideIFStatement(); // not a MACRO line in pass 0 (a word made by DEFINE)
+    while (conditionalMacrosMet_ < conditionalMacros_.size() &&
+           conditionalMacros_[conditionalMacrosMet_].fileLine < state_.linesRead)
+        ++conditionalMacrosMet_;
+    if (conditionalMacrosMet_ >= conditionalMacros_.size() ||
+        conditionalMacros_[conditionalMacrosMet_].fileLine != state_.linesRead) {
+        // Pass 0 saw no definition inside an IF block here: a block opened or closed by a word
+        // that DEFINE made, which pass 0 does not replace.
+        state_.skippingMacroBody = true;
+        throw EMacroInsideIFStatement();
+    }
     TConditionalMacro& definition = conditionalMacros_[conditionalMacrosMet_++];
     if (definition.crossing)
         return; // reported in pass 0; its lines are read as they stand, as pass 0 did
