@@ -379,8 +379,9 @@ void TAssembly::macroLine()
     if (conditions_.empty()) {
         state_.skippingMacroBody = true;
         if (state_.pass() == 1 && line_.params.count() != 0)
-            if (const TLabelEntry* e = labels_.find(line_.params.line(0)); e && e->kind == TLabelKind::Macro)
-                TLabelTab::setDefinitionLine(*e, state_.linesHandled);
+            if (const TLabelEntry* e = labels_.find(line_.params.line(0));
+                e && e->kind == TLabelKind::Macro && TLabelTab::definitionLine(*e) == UINT32_MAX)
+                TLabelTab::setDefinitionLine(*e, state_.linesHandled); // the first MACRO line of the name
         return;
     }
     while (conditionalMacrosMet_ < conditionalMacros_.size() &&
