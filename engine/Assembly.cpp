@@ -76,9 +76,10 @@ constexpr TDirectiveWord kDirectiveWords[] = {
     {"STOREDATA", directive::STOREDATA},
     {"RECALLDATA", directive::RECALLDATA},
     {"=", directive::DEFL},
+    {"ELSEIF", directive::ELSEIF},
 };
 
-constexpr const char* kOperatorWords[] = {"AND", "OR", "XOR", "MOD", "SHL", "SHR", "NOT", "HI", "LO"};
+constexpr const char* kOperatorWords[] = {"AND", "OR", "XOR", "MOD", "SHL", "SHR", "NOT", "HI", "LO", "DEFINED"};
 
 bool isAllDigits(std::string_view s)
 {
@@ -168,6 +169,8 @@ TAssembly::TAssembly(const TAssemblySetup& setup)
       results_(state_, setup.options.warnings),
       segments_(results_, state_)
 {
+    labels_.setLineCounter(&state_.linesHandled);
+    eval_.setDefinedQuery([this](std::string_view name) { return definedEarlier(name); });
 }
 
 TAssembly::~TAssembly() = default;
@@ -190,6 +193,7 @@ int32_t TAssembly::run(const std::string& mainFile, TASMSpecialInfo& info)
         labels_.create();
         defineRunLabels(info);
         macroDefs_.clear();
+        conditionalMacros_.clear();
         findMainFile(mainFile);
     } catch (...) {
         early = std::current_exception();
@@ -233,6 +237,25 @@ int32_t TAssembly::run(const std::string& mainFile, TASMSpecialInfo& info)
 }
 
 void TAssembly::reportFailure(std::string_view text) { results_.reportFailure(text); }
+
+// DEFINED(name): whether a DEFINE, label or macro of that name stands on an earlier line. Lines are
+// counted the same way in passes 1 and 2 (file lines for DEFINEs, every handled line for labels and
+// macros), so both passes give the same answer and a forward name is 0 in both.
+bool TAssembly::definedEarlier(std::string_view name)
+{
+    const std::string key = name[0] == '~' ? macros_.expandLocal(name) : std::string(name);
+    if (!defines_.empty()) {
+        const int32_t line = defines_.definitionLine(key);
+        if (line > 0 && line < state_.linesRead)
+            return true;
+    }
+    const TLabelEntry* e = labels_.find(key);
+    if (!e)
+        return false;
+    if (e->kind == TLabelKind::Reserved)
+        throw ELabelReserved();
+    return TLabelTab::definitionLine(*e) < state_.linesHandled;
+}
 
 void TAssembly::defineRunLabels(const TASMSpecialInfo& info)
 {
@@ -333,6 +356,7 @@ void TAssembly::runPass0()
     state_.begin(0);
     conditions_.beginPass();
     macroDefs_.closeDefinition();
+    recordingConditional_ = false;
     segments_.beginPass();
     ScopeExit atEnd([this] { files_.closeAll(); });
     startProgress(0, 0);
@@ -347,6 +371,7 @@ void TAssembly::runPass0()
 void TAssembly::runPass1()
 {
     macros_.reset();
+    conditionalMacrosMet_ = 0;
     state_.begin(1);
     conditions_.beginPass();
     conditions_.forgetDecisions();
@@ -370,6 +395,7 @@ void TAssembly::runPass1()
 void TAssembly::runPass2()
 {
     macros_.reset();
+    conditionalMacrosMet_ = 0;
     state_.begin(2);
     segments_.clearLineBytes();
     conditions_.beginPass();
@@ -498,11 +524,15 @@ void TAssembly::pass0Line()
             throw EDefineInsideMacro();
         if (line_.command == "ENDMACRO") {
             macroDefs_.closeDefinition();
-            if (!conditions_.empty())
-                throw EMacroInsideIFStatement();
+            recordingConditional_ = false;
             if (line_.params.count() != 0)
                 throw ENoParameterExpected();
             return;
+        }
+        if (recordingConditional_) {
+            conditionalBodyLine();
+            if (!macroDefs_.recordingOpen())
+                return;
         }
         macroDefs_.addBodyLine(lineText_);
         return;
@@ -515,6 +545,7 @@ void TAssembly::pass0Line()
     case directive::IF:
     case directive::IFDEF:
     case directive::IFSTREQ:
+    case directive::ELSEIF:
     case directive::ELSE:
     case directive::ENDIF:
         conditional(entry->value);
@@ -525,8 +556,10 @@ void TAssembly::pass0Line()
         fileDirective(entry->value);
         break;
     case directive::MACRO:
-        if (!conditions_.skipped())
+        if (conditions_.empty())
             macroDefinition();
+        else
+            conditionalMacroDefinition();
         break;
     case directive::ENDMACRO:
         if (!conditions_.skipped())
@@ -539,6 +572,39 @@ void TAssembly::pass0Line()
     default:
         break;
     }
+}
+
+// Pass 0, a body line of a definition inside an IF block. A body that would close its block or begin
+// another branch of it (ENDIF, ELSE, ELSEIF of no IF inside the body) crosses the block: the
+// definition is dropped with error 8 at its MACRO line, and the line ends the block as it reads.
+void TAssembly::conditionalBodyLine()
+{
+    const TLabelEntry* entry = labels_.find(line_.command);
+    if (!entry || entry->kind != TLabelKind::Reserved)
+        return;
+    switch (entry->value) {
+    case directive::IF:
+    case directive::IFDEF:
+    case directive::IFSTREQ:
+        ++recordingIfDepth_;
+        return;
+    case directive::ENDIF:
+        if (recordingIfDepth_-- > 0)
+            return;
+        break;
+    case directive::ELSE:
+    case directive::ELSEIF:
+        if (recordingIfDepth_ > 0)
+            return;
+        break;
+    default:
+        return;
+    }
+    macroDefs_.closeDefinition();
+    recordingConditional_ = false;
+    conditionalMacros_.back().crossing = true;
+    results_.reportErrorAt(EMacroInsideIFStatement().number(), conditionalMacros_.back().location);
+    conditional(entry->value);
 }
 
 void TAssembly::processLine()
@@ -677,7 +743,10 @@ void TAssembly::macroCall(int32_t macroIndex)
     for (const std::string& p : line_.params)
         params.add(nested ? rewriteMacroArgument(p, macros_, setup_.symbolChars) : p);
     const std::size_t given = params.count();
-    const int32_t expected = macroDefs_.entry(macroIndex).paramCount;
+    const TMacroEntry& definition = macroDefs_.entry(macroIndex);
+    if (definition.conditional && definition.reachedInPass != state_.pass())
+        throw ESyntaxError(); // pass 2 before the line that bound it in pass 1: unknown as in pass 1
+    const int32_t expected = definition.paramCount;
     macros_.push(macroIndex, std::move(params));
     if (static_cast<int64_t>(given) < expected) {
         macros_.pop();

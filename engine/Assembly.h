@@ -31,8 +31,8 @@ namespace directive {
 enum : int32_t {
     IF = 1, IFDEF, ELSE, ENDIF, INCLUDE, INCLUDEBINARY, CAT, END, MACRO, ENDMACRO, ORG, SETBASE, DEFL, EQU, DEFB,
     DEFW, DEFINT, DEFS, DEFM, ECHO, DEFDATETIME, CHKSUM, CHKSUMSTART, OUTPUT, IFSTREQ, DEFINE, DEFSEGMENT, SEGMENT,
-    ALIGN, LIST, DEFFMTSTR, EXPORT, ERROR, PARAMETERFILE, STOREDATA, RECALLDATA,
-    Count = RECALLDATA,
+    ALIGN, LIST, DEFFMTSTR, EXPORT, ERROR, PARAMETERFILE, STOREDATA, RECALLDATA, ELSEIF,
+    Count = ELSEIF,
     OperatorWord = 50,
     BackendBase = 10000,
 };
@@ -87,6 +87,7 @@ private:
     void startProgress(int32_t minimum, int32_t maximum);
     template <typename F> void guarded(F&& step);
     void pass0Line();
+    void conditionalBodyLine();
     void processLine();
     void statement(int32_t lineStart, int32_t lineStartOffset);
     void instruction(int32_t number, int32_t lineStart, int32_t lineStartOffset);
@@ -105,6 +106,8 @@ private:
 
     // --- conditionals
     void conditional(int32_t number);
+    bool definedEarlier(std::string_view name);
+    void elseIfDirective();
     bool evaluateIf();
     bool evaluateIfdef();
     bool evaluateIfstreq();
@@ -115,6 +118,8 @@ private:
     int32_t evalPass1(std::string_view text);
     void fileDirective(int32_t number);
     void macroDefinition();
+    void conditionalMacroDefinition();
+    void macroLine();
     void defineDirective();
     void deflDirective();
     void equDirective();
@@ -159,6 +164,23 @@ private:
     std::vector<std::string> codeFiles_;
     TOutFile lstFile_, tabFile_, symFile_;
     bool output_ = true; // not a syntax check: output files are written
+
+    // The MACRO lines inside IF blocks in source order, recorded in pass 0 whatever the conditions
+    // say; the one met in a taken branch of pass 1 is bound to its name there.
+    struct TConditionalMacro {
+        int32_t index = 0;  // in macroDefs_
+        int32_t fileLine = 0; // file lines read up to its MACRO line, the same in every pass
+        std::string name;
+        bool override = false;
+        int32_t error = 0;  // the number its definition failed with in pass 0, reported when taken
+        bool bound = false; // taken in pass 1
+        bool crossing = false; // its body would end the IF block around it: no definition at all
+        std::string location;  // of its MACRO line, for error 8 then
+    };
+    std::vector<TConditionalMacro> conditionalMacros_;
+    std::size_t conditionalMacrosMet_ = 0; // of this pass
+    bool recordingConditional_ = false;     // pass 0: the open definition is one of them
+    int32_t recordingIfDepth_ = 0;          // IF blocks opened inside its body
 
     std::unique_ptr<TProgressDisplay> progress_; // only when the host has a GUI
 

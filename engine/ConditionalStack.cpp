@@ -19,8 +19,15 @@ void TConditionalStack::forgetDecisions()
 void TConditionalStack::push(char state)
 {
     levels_.push_back(state);
-    if (state == 'f' || state == 'x')
+    if (state == 'f' || state == 'd' || state == 'x')
         ++skipLevels_;
+}
+
+bool TConditionalStack::nextReplayed()
+{
+    if (replayed_ >= decisions_.size())
+        throw EInternalParserError(); // pass 2 met a condition that pass 1 did not decide
+    return decisions_[replayed_++] == 'T';
 }
 
 void TConditionalStack::pushDecision(bool taken)
@@ -29,11 +36,40 @@ void TConditionalStack::pushDecision(bool taken)
     push(taken ? 't' : 'f');
 }
 
-void TConditionalStack::replayDecision()
+void TConditionalStack::replayDecision() { push(nextReplayed() ? 't' : 'f'); }
+
+bool TConditionalStack::elseIf()
 {
-    if (replayed_ >= decisions_.size())
-        throw EInternalParserError(); // pass 2 met an IF that pass 1 did not decide
-    push(decisions_[replayed_++] == 'T' ? 't' : 'f');
+    if (levels_.empty())
+        throw EELSEIFWithoutIF();
+    char& top = levels_.back();
+    if (top == 'e' || top == 'x')
+        throw EELSEIFAfterELSE();
+    if (top == 't') {
+        top = 'd';
+        ++skipLevels_;
+        return false;
+    }
+    return top == 'f' && skipLevels_ == 1;
+}
+
+void TConditionalStack::takeTop()
+{
+    levels_.back() = 't';
+    --skipLevels_;
+}
+
+void TConditionalStack::decideElseIf(bool taken)
+{
+    decisions_.push_back(taken ? 'T' : 'F');
+    if (taken)
+        takeTop();
+}
+
+void TConditionalStack::replayElseIf()
+{
+    if (nextReplayed())
+        takeTop();
 }
 
 void TConditionalStack::elseBranch()
@@ -43,7 +79,9 @@ void TConditionalStack::elseBranch()
     char& top = levels_.back();
     if (top == 'e' || top == 'x')
         throw EELSEtwice();
-    if (top == 't') {
+    if (top == 'd') {
+        top = 'x';
+    } else if (top == 't') {
         top = 'x';
         ++skipLevels_;
     } else {
@@ -58,6 +96,6 @@ void TConditionalStack::endif()
         throw EENDIFWithoutIF();
     const char top = levels_.back();
     levels_.pop_back();
-    if (top == 'f' || top == 'x')
+    if (top == 'f' || top == 'd' || top == 'x')
         --skipLevels_;
 }

@@ -26,14 +26,26 @@ public:
     // ELSE (error 4 without an open level is checked by the caller with empty()): error 6 when the
     // level already had its ELSE.
     void elseBranch();
+    // ELSEIF: error 40 without an open level, 39 after the level's ELSE. A level that has taken a
+    // branch skips from here on; true when the condition must be decided, that is when the level has
+    // taken no branch yet and no outer level skips.
+    bool elseIf();
+    // Pass 1: records the decision of an ELSEIF for which elseIf() was true; a true one is taken.
+    void decideElseIf(bool taken);
+    // Pass 2: the ELSEIF as pass 1 decided it.
+    void replayElseIf();
     // ENDIF: error 7 without an open level.
     void endif();
 
 private:
     void push(char state);
+    bool nextReplayed();
+    void takeTop();
 
-    std::string levels_;    // t: IF true, f: IF false or skipped, x: ELSE after true, e: ELSE after false
-    int skipLevels_ = 0;    // levels that are f or x
-    std::string decisions_; // T/F of every IF decided in pass 1
+    // t: IF or ELSEIF true, f: IF false or skipped (no branch taken yet), d: ELSEIF after a taken
+    // branch, x: ELSE after a taken branch, e: ELSE after none
+    std::string levels_;
+    int skipLevels_ = 0;    // levels that are f, d or x
+    std::string decisions_; // T/F of every IF and decided ELSEIF of pass 1, in source order
     std::size_t replayed_ = 0;
 };

@@ -1,4 +1,4 @@
-// Conditional assembly: IF, IFDEF, IFSTREQ, ELSE and ENDIF, decided in pass 1 and replayed in pass 2.
+// Conditional assembly: IF, IFDEF, IFSTREQ, ELSEIF, ELSE and ENDIF, decided in pass 1 and replayed in pass 2.
 #include <string>
 #include <string_view>
 
@@ -19,6 +19,10 @@ void TAssembly::conditional(int32_t number)
     if (number == directive::ENDIF) {
         expectParams(0, 0);
         conditions_.endif();
+        return;
+    }
+    if (number == directive::ELSEIF) {
+        elseIfDirective();
         return;
     }
     if (conditions_.skipped()) {
@@ -44,6 +48,29 @@ void TAssembly::conditional(int32_t number)
         throw;
     }
     conditions_.pushDecision(result);
+}
+
+// ELSEIF takes part in the pass-1 decisions that pass 2 replays, but only when its level has taken
+// no branch yet inside a region that is assembled; otherwise its condition is not looked at.
+void TAssembly::elseIfDirective()
+{
+    if (!conditions_.elseIf() || state_.pass() == 0)
+        return;
+    expectParams(1, 1);
+    if (state_.pass() == 2) {
+        conditions_.replayElseIf();
+        return;
+    }
+    bool result = false;
+    try {
+        result = evaluateIf();
+    } catch (const EInternalFailure&) {
+        throw;
+    } catch (...) {
+        conditions_.decideElseIf(false);
+        throw;
+    }
+    conditions_.decideElseIf(result);
 }
 
 // An undefined symbol in the condition is error 3; any other failure keeps its own number.

@@ -189,6 +189,7 @@ void TAssembly::directive(int32_t number)
     switch (number) {
     case IF:
     case IFDEF:
+    case ELSEIF:
     case ELSE:
     case ENDIF:
     case IFSTREQ:
@@ -199,15 +200,15 @@ void TAssembly::directive(int32_t number)
     case END:
         fileDirective(number);
         return;
+    case MACRO:
+        macroLine();
+        return;
     default:
         break;
     }
     if (conditions_.skipped())
         return;
     switch (number) {
-    case MACRO:
-        state_.skippingMacroBody = true; // the body was recorded in pass 0
-        break;
     case INCLUDEBINARY:
         includeBinaryDirective();
         break;
@@ -333,7 +334,82 @@ void TAssembly::macroDefinition()
         throw EMacroParCountEval();
     }
     labels_.defineMacro(line_.params.line(0), macroDefs_.count(), override);
+    // For DEFINED the macro exists from its line in pass 1 on.
+    if (const TLabelEntry* e = labels_.find(line_.params.line(0)))
+        TLabelTab::setDefinitionLine(*e, UINT32_MAX);
     macroDefs_.defineMacro(count);
+}
+
+// Pass 0, a MACRO line inside an IF block: which branch is taken is known only in pass 1, so the
+// body is recorded now and bound to its name when pass 1 meets the line in a taken branch. A failing
+// definition is reported then, and not at all in a branch that is not taken.
+void TAssembly::conditionalMacroDefinition()
+{
+    TConditionalMacro definition;
+    int32_t count = 0;
+    try {
+        expectParams(2, 3);
+        definition.override = line_.params.count() == 3;
+        if (definition.override && ansi::upper(line_.params.line(2)) != "OVERRIDE")
+            throw ESyntaxError();
+        try {
+            count = eval_.evaluate(line_.params.line(1));
+        } catch (const ELabelTabError&) {
+            throw EMacroParCountEval();
+        }
+        definition.name = line_.params.line(0);
+    } catch (const EInternalFailure&) {
+        throw;
+    } catch (const EParserBase& e) {
+        definition.error = e.number();
+    }
+    definition.index = macroDefs_.defineMacro(count, true);
+    definition.location = state_.locationText(' ');
+    definition.fileLine = state_.linesRead;
+    conditionalMacros_.push_back(std::move(definition));
+    recordingConditional_ = true;
+    recordingIfDepth_ = 0;
+}
+
+// Passes 1 and 2, a MACRO line: its body was recorded in pass 0 and is not source of this pass,
+// taken or not. A definition inside an IF block becomes the macro of its name when its branch is
+// taken, from this line on.
+void TAssembly::macroLine()
+{
+    if (conditions_.empty()) {
+        state_.skippingMacroBody = true;
+        if (state_.pass() == 1 && line_.params.count() != 0)
+            if (const TLabelEntry* e = labels_.find(line_.params.line(0));
+                e && e->kind == TLabelKind::Macro && TLabelTab::definitionLine(*e) == UINT32_MAX)
+                TLabelTab::setDefinitionLine(*e, state_.linesHandled); // the first MACRO line of the name
+        return;
+    }
+    while (conditionalMacrosMet_ < conditionalMacros_.size() &&
+           conditionalMacros_[conditionalMacrosMet_].fileLine < state_.linesRead)
+        ++conditionalMacrosMet_;
+    if (conditionalMacrosMet_ >= conditionalMacros_.size() ||
+        conditionalMacros_[conditionalMacrosMet_].fileLine != state_.linesRead) {
+        // Pass 0 saw no definition inside an IF block here: a block opened or closed by a word
+        // that DEFINE made, which pass 0 does not replace.
+        state_.skippingMacroBody = true;
+        throw EMacroInsideIFStatement();
+    }
+    TConditionalMacro& definition = conditionalMacros_[conditionalMacrosMet_++];
+    if (definition.crossing)
+        return; // reported in pass 0; its lines are read as they stand, as pass 0 did
+    state_.skippingMacroBody = true;
+    if (conditions_.skipped())
+        return;
+    if (state_.pass() == 1) {
+        if (definition.error != 0)
+            throw EParserError(definition.error);
+        labels_.defineMacro(definition.name, definition.index, definition.override);
+        if (const TLabelEntry* e = labels_.find(definition.name))
+            TLabelTab::setDefinitionLine(*e, state_.linesHandled);
+        definition.bound = true;
+    }
+    if (definition.bound)
+        macroDefs_.markReached(definition.index, state_.pass());
 }
 
 void TAssembly::defineDirective()
@@ -343,7 +419,7 @@ void TAssembly::defineDirective()
     if (line_.params.count() == 0)
         throw EParameterExpected();
     for (const std::string& item : line_.params)
-        defines_.define(item);
+        defines_.define(item, state_.linesRead);
 }
 
 void TAssembly::deflDirective()

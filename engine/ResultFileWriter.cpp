@@ -46,6 +46,16 @@ void TResultFileWriter::reportError(int32_t number, bool mayStop)
     }
 }
 
+void TResultFileWriter::reportErrorAt(int32_t number, const std::string& location)
+{
+    ++errors_;
+    writeLine(resultkind::kError, number, location);
+    if (errors_ > kErrorLimit) {
+        writeLine(resultkind::kError, errnum::kTooManyErrors, location);
+        throw ETooManyErrors();
+    }
+}
+
 void TResultFileWriter::reportWarning(int32_t number)
 {
     if (!warnings_)

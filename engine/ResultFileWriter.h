@@ -20,6 +20,8 @@ public:
     // An error at the current position; the error past the limit adds error 21 and, with mayStop,
     // ends the run (ETooManyErrors).
     void reportError(int32_t number, bool mayStop = true);
+    // The same for an earlier line, whose location (state locationText(' ')) was kept.
+    void reportErrorAt(int32_t number, const std::string& location);
     // A warning, written and counted only while warnings are on.
     void reportWarning(int32_t number);
     // The hint that the run had no errors (written and counted like a warning).

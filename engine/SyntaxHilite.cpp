@@ -8,8 +8,8 @@ namespace {
 constexpr const char* kDirectiveWords =
     " IF IFDEF ELSE ENDIF INCLUDE INCLUDEBINARY CAT END MACRO ENDMACRO ORG SETBASE DEFL EQU DEFB DEFW DEFINT DEFS "
     "DEFM ECHO DEFDATETIME CHKSUM CHKSUMSTART OUTPUT IFSTREQ DEFINE DEFSEGMENT SEGMENT ALIGN LIST DEFFMTSTR EXPORT "
-    "ERROR PARAMETERFILE STOREDATA RECALLDATA ";
-constexpr const char* kOperatorWords = " AND OR XOR MOD SHL SHR NOT HI LO + - / * < > = <= >= OVERRIDE ON OFF ";
+    "ERROR PARAMETERFILE STOREDATA RECALLDATA ELSEIF ";
+constexpr const char* kOperatorWords = " AND OR XOR MOD SHL SHR NOT HI LO DEFINED + - / * < > = <= >= OVERRIDE ON OFF ";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

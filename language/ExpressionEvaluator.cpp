@@ -125,6 +125,10 @@ int32_t TExpressionEvaluator::readOperand(Cursor& cur)
                 ++cur.pos;
             const std::string_view name = cur.text.substr(start, cur.pos - start);
             const char end = cur.cur();
+            if (name.size() == 7 && name == "DEFINED" && (end == '(' || (end == ' ' && cur.text.substr(cur.pos, 2) == " ("))) {
+                value = definedValue(cur);
+                break;
+            }
             if (end == ' ') {
                 if (name == "NOT" || name == "HI" || name == "LO") {
                     prefixes.push_back(name[0]);
@@ -302,6 +306,43 @@ int32_t TExpressionEvaluator::identifierValue(std::string_view name)
     if (name[0] == '~')
         return labels_.lookupLabel(macros_.expandLocal(name));
     return labels_.lookupLabel(name);
+}
+
+// DEFINED(name): -1 or 0; the cursor stands behind "DEFINED".
+int32_t TExpressionEvaluator::definedValue(Cursor& cur)
+{
+    auto skipBlanks = [&cur] {
+        while (cur.cur() == ' ')
+            ++cur.pos;
+    };
+    auto fail = [&cur]() {
+        if (cur.cur() == '\r')
+            throw EMissingBracket();
+        throw EMisplacedChar();
+    };
+    skipBlanks();
+    ++cur.pos; // the opening bracket
+    skipBlanks();
+    const std::size_t start = cur.pos;
+    if (!chars_.isStartChar(cur.cur()))
+        fail();
+    ++cur.pos;
+    while (chars_.isSymbolChar(cur.cur()))
+        ++cur.pos;
+    const std::string_view name = cur.text.substr(start, cur.pos - start);
+    skipBlanks();
+    if (cur.cur() != ')')
+        fail();
+    ++cur.pos;
+    bool defined = false;
+    if (definedQuery_) {
+        defined = definedQuery_(name);
+    } else if (const TLabelEntry* e = labels_.find(name)) {
+        if (e->kind == TLabelKind::Reserved)
+            throw ELabelReserved();
+        defined = true;
+    }
+    return defined ? -1 : 0;
 }
 
 int32_t TExpressionEvaluator::macroParameter(std::string_view digits)

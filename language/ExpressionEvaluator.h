@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "LabelTab.h"
@@ -23,6 +24,10 @@ public:
     void setDollar(int32_t value) { dollar_ = value; }
     int32_t dollar() const { return dollar_; }
 
+    // DEFINED(name): true when the name counts as defined here; may throw for a name that cannot be
+    // asked for. Without one, a name in the table that is not a reserved word counts.
+    void setDefinedQuery(std::function<bool(std::string_view)> query) { definedQuery_ = std::move(query); }
+
     // Throws the expression, label-table and macro errors of the text.
     int32_t evaluate(std::string_view text);
 
@@ -40,6 +45,7 @@ private:
     int32_t readSimpleOperand(Cursor& cur);
     bool readOperator(Cursor& cur, Op& op);
     int32_t identifierValue(std::string_view name);
+    int32_t definedValue(Cursor& cur);
     int32_t macroParameter(std::string_view digits);
     static int32_t numberValue(std::string_view text);
     static int32_t stringValue(std::string_view body, char quote);
@@ -53,4 +59,5 @@ private:
     const TLineSplitter& splitter_;
     int32_t dollar_ = 0;
     int depth_ = 0;
+    std::function<bool(std::string_view)> definedQuery_;
 };

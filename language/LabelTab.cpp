@@ -2,6 +2,7 @@
 #include "LabelTab.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "ParserExceptions.h"
@@ -49,15 +50,32 @@ void TLabelTab::discard()
 const char* TLabelTab::storeName(std::string_view name)
 {
     constexpr std::size_t kBlock = 64 * 1024;
-    if (blockUsed_ + name.size() > blockSize_) {
-        blockSize_ = std::max(kBlock, name.size());
+    const std::size_t size = sizeof(uint32_t) + name.size();
+    if (blockUsed_ + size > blockSize_) {
+        blockSize_ = std::max(kBlock, size);
         nameBlocks_.push_back(std::make_unique<char[]>(blockSize_));
         blockUsed_ = 0;
     }
     char* at = nameBlocks_.back().get() + blockUsed_;
+    const uint32_t line = lineCounter_ ? *lineCounter_ : 0;
+    std::memcpy(at, &line, sizeof line);
+    at += sizeof line;
     std::copy(name.begin(), name.end(), at);
-    blockUsed_ += name.size();
+    blockUsed_ += size;
     return at;
+}
+
+uint32_t TLabelTab::definitionLine(const TLabelEntry& entry)
+{
+    uint32_t line = 0;
+    std::memcpy(&line, entry.name - sizeof line, sizeof line);
+    return line;
+}
+
+void TLabelTab::setDefinitionLine(const TLabelEntry& entry, uint32_t line)
+{
+    // The name store is the table's own memory; the entry only points into it.
+    std::memcpy(const_cast<char*>(entry.name) - sizeof line, &line, sizeof line);
 }
 
 void TLabelTab::checkExists() const

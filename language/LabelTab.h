@@ -12,7 +12,8 @@
 enum class TLabelKind : uint8_t { Label = 0, Reserved = 1, Macro = 2 };
 
 // One slot: 24 bytes, so that a large table stays in the caches. The name lives in the table's
-// name store; the slot keeps 32 bits of its hash to skip most comparisons.
+// name store, right behind the ordinal of the line that defined it; the slot keeps 32 bits of its
+// hash to skip most comparisons.
 struct TLabelEntry {
     const char* name = nullptr; // nullptr: an empty slot
     uint32_t length = 0;
@@ -35,6 +36,13 @@ public:
     // A name already present (of any kind) keeps its meaning.
     void defineReserved(std::string_view name, int32_t number);
     void defineMacro(std::string_view name, int32_t index, bool override);
+
+    // New names take the value of this line counter as the ordinal of their defining line (0
+    // without one, and for names entered before the counter was set).
+    void setLineCounter(const uint32_t* counter) { lineCounter_ = counter; }
+    // The ordinal of the line that entered the name; kept when a redefinable label is redefined.
+    static uint32_t definitionLine(const TLabelEntry& entry);
+    static void setDefinitionLine(const TLabelEntry& entry, uint32_t line);
 
     int32_t lookupLabel(std::string_view name) const;
     int32_t lookupReserved(std::string_view name) const;
@@ -61,4 +69,5 @@ private:
     std::vector<std::unique_ptr<char[]>> nameBlocks_;
     std::size_t blockUsed_ = 0;
     std::size_t blockSize_ = 0;
+    const uint32_t* lineCounter_ = nullptr;
 };

@@ -4,11 +4,18 @@
 #include "Ansi.h"
 #include "ParserExceptions.h"
 
-int32_t TMacroDefinitions::defineMacro(int32_t paramCount)
+int32_t TMacroDefinitions::defineMacro(int32_t paramCount, bool conditional)
 {
-    entries_.push_back(TMacroEntry{paramCount, {}});
+    entries_.push_back(TMacroEntry{paramCount, {}, conditional, -1});
     open_ = static_cast<int32_t>(entries_.size()) - 1;
     return open_;
+}
+
+void TMacroDefinitions::markReached(int32_t index, int32_t pass)
+{
+    if (index < 0 || index >= count())
+        throw EInternalParserError();
+    entries_[index].reachedInPass = pass;
 }
 
 void TMacroDefinitions::addBodyLine(std::string_view text)
@@ -168,7 +175,7 @@ bool isReservedForDefine(const std::string& s) { return s == "MACRO" || s == "EN
 
 } // namespace
 
-void TDefineTable::define(std::string_view item)
+void TDefineTable::define(std::string_view item, int32_t fileLine)
 {
     const std::size_t eq = item.find('=');
     if (eq == std::string_view::npos)
@@ -186,7 +193,14 @@ void TDefineTable::define(std::string_view item)
     if (isReservedForDefine(name) || isReservedForDefine(replacement))
         throw ECannotDefineThis();
     usedAsReplacement_.insert(replacement);
+    lines_.emplace(name, fileLine);
     replacements_.emplace(name, std::move(replacement));
+}
+
+int32_t TDefineTable::definitionLine(const std::string& name) const
+{
+    const auto it = lines_.find(name);
+    return it == lines_.end() ? 0 : it->second;
 }
 
 bool TDefineTable::substitute(std::string_view line, std::string& out) const
@@ -214,7 +228,16 @@ bool TDefineTable::substitute(std::string_view line, std::string& out) const
                 ++j;
             token.assign(line.substr(i, j - i));
             ansi::toUpperInPlace(token);
-            if (const auto it = replacements_.find(token); it != replacements_.end()) {
+            std::size_t open = j;
+            if (token.size() == 7 && token == "DEFINED")
+                while (open < n && (line[open] == ' ' || line[open] == '\t'))
+                    ++open;
+            if (open < n && line[open] == '(' && token == "DEFINED") {
+                // DEFINED(name) asks for the name itself: the brackets are copied unchanged.
+                const std::size_t close = line.find(')', open);
+                j = close == std::string_view::npos ? n : close + 1;
+                out.append(line.substr(i, j - i));
+            } else if (const auto it = replacements_.find(token); it != replacements_.end()) {
                 out += it->second;
                 changed = true;
             } else {
@@ -232,5 +255,6 @@ bool TDefineTable::substitute(std::string_view line, std::string& out) const
 void TDefineTable::clear()
 {
     replacements_.clear();
+    lines_.clear();
     usedAsReplacement_.clear();
 }

@@ -15,13 +15,19 @@
 struct TMacroEntry {
     int32_t paramCount = 0;
     std::vector<std::string> body; // raw source lines between MACRO and ENDMACRO
+    // A definition inside an IF block is callable only after its MACRO line was reached in a taken
+    // branch of the same pass.
+    bool conditional = false;
+    int32_t reachedInPass = -1;
 };
 
 // The definitions of one run; a macro's index is its position in the list.
 class TMacroDefinitions {
 public:
     // Appends an entry and makes it the open definition; returns its index.
-    int32_t defineMacro(int32_t paramCount);
+    int32_t defineMacro(int32_t paramCount, bool conditional = false);
+    // A conditional definition was reached in a taken branch of the pass.
+    void markReached(int32_t index, int32_t pass);
     void addBodyLine(std::string_view text); // EMacroNotOpen without an open definition
     void closeDefinition() { open_ = -1; }
     bool recordingOpen() const { return open_ >= 0; }
@@ -75,14 +81,19 @@ std::string rewriteMacroArgument(std::string_view text, const TMacroStack& stack
 // Textual replacement of names (DEFINE), applied to whole lines before splitting.
 class TDefineTable {
 public:
-    // Adds one "name=text" item; throws the DEFINE errors 19, 23..26.
-    void define(std::string_view item);
+    // Adds one "name=text" item of the given file line (the count of file lines read, for DEFINED);
+    // throws the DEFINE errors 19, 23..26.
+    void define(std::string_view item, int32_t fileLine = 0);
+    // The file line of a defined name (upper case), 0 when the name is not defined.
+    int32_t definitionLine(const std::string& name) const;
     bool empty() const { return replacements_.empty(); }
-    // Replaces defined tokens outside quotes; returns false (line untouched) when nothing changed.
+    // Replaces defined tokens outside quotes and outside the brackets of DEFINED( ); returns false
+    // (line untouched) when nothing changed.
     bool substitute(std::string_view line, std::string& out) const;
     void clear();
 
 private:
     std::unordered_map<std::string, std::string> replacements_;
     std::unordered_set<std::string> usedAsReplacement_;
+    std::unordered_map<std::string, int32_t> lines_;
 };

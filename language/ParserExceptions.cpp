@@ -52,6 +52,8 @@ constexpr TErrorText kErrorTexts[] = {
     {36, "User defined error (ERROR statement) occurred", "Benutzerdefinierter Fehler (Befehl ERROR) aufgetreten"},
     {37, "No parameter file opened or specified", "Keine Parameterdatei ge\xF6" "ffnet oder angegeben"},
     {38, "No data stored under the specified index", "Unter dem angegebenen Index wurden keine Daten gespeichert"},
+    {39, "ELSEIF after ELSE", "ELSEIF nach ELSE"},
+    {40, "ELSEIF without preceding IF", "ELSEIF ohne vorangehendes IF"},
     {51, "Label already defined", "Label schon deklariert"},
     {52, "Undefined label", "Label nicht definiert"},
     {53, "Reserved word cannot be used as label", "Reserviertes Wort kann nicht als Label verwendet werden"},

@@ -41,6 +41,8 @@ TEST(EditorServices, WordListsComeFromTheBackEnd)
     // DJNZ is a branch instruction (4), NZ a condition after it (9), B a register (10).
     EXPECT_EQ(codesOf("x: djnz x"), "2 0 0 4 4 4 4 0 2 ");
     EXPECT_EQ(codesOf(" jr nz,b"), "0 4 4 0 9 9 0 10 ");
+    // ELSEIF is a directive (3), DEFINED an operator word (6) like NOT.
+    EXPECT_EQ(codesOf(" elseif defined(x)"), "0 3 3 3 3 3 3 0 6 6 6 6 6 6 6 0 2 0 ");
     PARSER_PREPARESYNTAXHILITE("LABELMODE=1;", "", "TGT_MISSING.so", "", &host);
     EXPECT_EQ(codesOf("x djnz"), "2 0 5 5 5 5 "); // no back-end: DJNZ is a macro call now
 }

@@ -56,6 +56,8 @@ const HiliteCase kCases[] = {
     {"LoneSingleQuoteIsPlain", " ex af,af'", 0, false, " II RR.RR."},
     {"MacroCall", " twice 5", 0, false, " MMMMM #"},
     {"DirectiveAndOperatorWords", "x: equ 1 and not 2", 0, false, "S. DDD # OOO OOO #"},
+    {"ElseIfAndDefined", " elseif defined(x) and 1", 0, false, " DDDDDD OOOOOOO.S. OOO #"},
+    {"DefinedNameUnderCheck", " if not defined(loop2)", 0, true, " DD OOO OOOOOOO.?????."},
     {"AssignmentSign", "x = 5", 1, false, "S I #"},
     {"EqualsAsCommand", " = 5", 0, false, " I #"},
     {"MacroNameUnderCheck", " macro twice, 1", 0, true, " DDDDD SSSSS. #"},

@@ -110,6 +110,18 @@ const EvalCase kCases[] = {
     {"StrayCharacter", "1+?", 0, 103},
     {"IdentifierThenBracket", "HI(1)", 0, 103},
     {"MacroParamOutsideMacro", "@1", 0, 500},
+    // DEFINED(name): without a query of the engine, any name in the table that is no reserved word.
+    {"DefinedLabel", "DEFINED(COUNT)", -1, 0},
+    {"DefinedWithBlanks", "DEFINED ( COUNT )", -1, 0},
+    {"DefinedMacro", "DEFINED(MAC)", -1, 0},
+    {"DefinedUnknown", "DEFINED(NOWHERE)", 0, 0},
+    {"DefinedInExpression", "NOT DEFINED(NOWHERE) AND 5+DEFINED(NEG)", 4, 0},
+    {"DefinedReservedWord", "DEFINED(LD)", 0, 53},
+    {"DefinedNumber", "DEFINED(1)", 0, 103},
+    {"DefinedEmpty", "DEFINED()", 0, 103},
+    {"DefinedTwoNames", "DEFINED(COUNT NEG)", 0, 103},
+    {"DefinedUnclosed", "DEFINED(COUNT", 0, 106},
+    {"DefinedOpenOnly", "DEFINED(", 0, 106},
 };
 
 void PrintTo(const EvalCase& c, std::ostream* os) { *os << c.name; }
@@ -149,6 +161,20 @@ TEST(Evaluator, MacroParametersAndLocalLabels)
     EXPECT_THROW(f.eval.evaluate("@3"), EInvalidMacroParam);
     EXPECT_THROW(f.eval.evaluate("@0"), EInvalidMacroParam);
     EXPECT_EQ(f.eval.evaluate("@2"), 21); // a parameter may refer to another one
+}
+
+TEST(Evaluator, DefinedAsksTheEngineForTheName)
+{
+    EvaluatorFixture f;
+    std::string asked;
+    f.eval.setDefinedQuery([&asked](std::string_view name) {
+        asked.assign(name);
+        return name == "LATER";
+    });
+    EXPECT_EQ(f.eval.evaluate("DEFINED(COUNT)"), 0); // the engine decides, not the table
+    EXPECT_EQ(asked, "COUNT");
+    EXPECT_EQ(f.eval.evaluate("DEFINED(LATER)*2"), -2);
+    EXPECT_EQ(asked, "LATER");
 }
 
 TEST(Evaluator, SelfReferringParameterIsBoundedNotEndless)

@@ -72,3 +72,24 @@ TEST(LabelTab, ManyNamesStayFoundThroughSeveralGrowths)
     t.defineLabel("B", 2, false);
     EXPECT_EQ(t.lookupLabel("A") + t.lookupLabel("B"), 3);
 }
+
+TEST(LabelTab, NamesKeepTheLineThatEnteredThem)
+{
+    TLabelTab t;
+    t.create();
+    t.defineLabel("EARLY", 1, false); // before a line counter: line 0
+    uint32_t line = 7;
+    t.setLineCounter(&line);
+    t.defineLabel("V", 1, true);
+    line = 9;
+    t.defineLabel("V", 2, true); // a redefinition keeps the first line
+    t.defineMacro("M", 0, false);
+    EXPECT_EQ(TLabelTab::definitionLine(*t.find("EARLY")), 0u);
+    EXPECT_EQ(TLabelTab::definitionLine(*t.find("V")), 7u);
+    EXPECT_EQ(TLabelTab::definitionLine(*t.find("M")), 9u);
+    TLabelTab::setDefinitionLine(*t.find("M"), UINT32_MAX);
+    for (int i = 0; i < 3000; ++i) // growth moves the slots, not the names
+        t.defineLabel(std::string(1, 'L').append(std::to_string(i)), i, false);
+    EXPECT_EQ(TLabelTab::definitionLine(*t.find("M")), UINT32_MAX);
+    EXPECT_EQ(TLabelTab::definitionLine(*t.find("V")), 7u);
+}

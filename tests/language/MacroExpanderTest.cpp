@@ -82,3 +82,19 @@ TEST(MacroExpander, SubstitutionSkipsStringsAndMatchesWholeTokens)
     EXPECT_EQ(out, " LD A,\"X\" ; Y xy 12");
     EXPECT_FALSE(t.substitute(" NOP", out));
 }
+
+TEST(MacroExpander, DefinedBracketsAreNotSubstituted)
+{
+    TDefineTable t;
+    t.define("UART=YES", 4);
+    std::string out;
+    ASSERT_TRUE(t.substitute(" IF DEFINED(UART) AND defined ( uart ) AND UART", out));
+    EXPECT_EQ(out, " IF DEFINED(UART) AND defined ( uart ) AND YES");
+    EXPECT_FALSE(t.substitute(" DEFB DEFINED(UART", out)); // an open bracket runs to the end of the line
+    ASSERT_TRUE(t.substitute(" DEFB DEFINED, UART", out));
+    EXPECT_EQ(out, " DEFB DEFINED, YES");
+    EXPECT_EQ(t.definitionLine("UART"), 4);
+    EXPECT_EQ(t.definitionLine("YES"), 0);
+    t.clear();
+    EXPECT_EQ(t.definitionLine("UART"), 0);
+}

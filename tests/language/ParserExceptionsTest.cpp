@@ -12,7 +12,9 @@ TEST(ParserExceptions, TextsInBothLanguagesWithFallback)
     EXPECT_STREQ(errorText(106, 0), "Missing closing bracket \")\"");
     EXPECT_STREQ(errorText(3, 1), "Ausdruck mu\xDF in Pass 1 auswertbar sein");
     EXPECT_STREQ(errorText(1002, 0), "Operation completed without errors");
-    EXPECT_STREQ(errorText(39, 0), "Internal error");
+    EXPECT_STREQ(errorText(39, 0), "ELSEIF after ELSE");
+    EXPECT_STREQ(errorText(40, 1), "ELSEIF ohne vorangehendes IF");
+    EXPECT_STREQ(errorText(41, 0), "Internal error");
     EXPECT_STREQ(errorText(499, 1), "Interner Fehler");
     EXPECT_STREQ(errorText(500, 0), errorText(105, 0));
     EXPECT_STREQ(errorText(503, 0), "Assembler DLL need newer version of PARSER.DLL");
@@ -23,6 +25,8 @@ TEST(ParserExceptions, ClassesCarryTheirNumbers)
     EXPECT_EQ(ETooManyParameters().number(), 1);
     EXPECT_EQ(EExprEvalPass1().number(), 3);
     EXPECT_EQ(EAlignedAdrRequired().number(), 32);
+    EXPECT_EQ(EELSEIFAfterELSE().number(), 39);
+    EXPECT_EQ(EELSEIFWithoutIF().number(), 40);
     EXPECT_EQ(EUndefinedLabel().number(), 52);
     EXPECT_EQ(EInvalidMacroParam().number(), 112);
     EXPECT_EQ(EInternalError().number(), 500);

@@ -27,8 +27,8 @@ const std::set<std::string> kReserved = {
     "IF", "IFDEF", "ELSE", "ENDIF", "INCLUDE", "INCLUDEBINARY", "CAT", "END", "MACRO", "ENDMACRO", "ORG",
     "SETBASE", "DEFL", "EQU", "DEFB", "DEFW", "DEFINT", "DEFS", "DEFM", "ECHO", "DEFDATETIME", "CHKSUM",
     "CHKSUMSTART", "OUTPUT", "IFSTREQ", "DEFINE", "DEFSEGMENT", "SEGMENT", "ALIGN", "LIST", "DEFFMTSTR",
-    "EXPORT", "ERROR", "PARAMETERFILE", "STOREDATA", "RECALLDATA",
-    "NOT", "HI", "LO", "AND", "OR", "XOR", "MOD", "SHL", "SHR"};
+    "EXPORT", "ERROR", "PARAMETERFILE", "STOREDATA", "RECALLDATA", "ELSEIF",
+    "NOT", "DEFINED", "HI", "LO", "AND", "OR", "XOR", "MOD", "SHL", "SHR"};
 
 // Variants with the 8052's timer 2 (T2CON and its standard bit names).
 const std::vector<std::string> kTimer2Variants = {"8052", "8032", "80C52", "80C32", "AT89C52", "AT89S52", "DS89C420"};
