@@ -77,7 +77,13 @@ constexpr TDirectiveWord kDirectiveWords[] = {
     {"RECALLDATA", directive::RECALLDATA},
     {"=", directive::DEFL},
     {"ELSEIF", directive::ELSEIF},
+    {"REPT", directive::REPT},
+    {"ENDREPT", directive::ENDREPT},
 };
+
+// REPT: the lines all repetitions of a pass may take together (error 43 beyond), so that nested
+// counts cannot run for hours.
+constexpr int64_t kMaxRepeatedLines = 0x1000000;
 
 constexpr const char* kOperatorWords[] = {"AND", "OR", "XOR", "MOD", "SHL", "SHR", "NOT", "HI", "LO", "DEFINED"};
 
@@ -366,11 +372,16 @@ void TAssembly::runPass0()
         guarded([this] { pass0Line(); });
     }
     state_.totalLines = state_.linesRead;
+    namedMacros_ = macroDefs_.count();
 }
 
 void TAssembly::runPass1()
 {
     macros_.reset();
+    repeatCounts_.clear();
+    macroDefs_.truncate(namedMacros_);
+    repeat_ = TRepeatRecording{};
+    repeatedLines_ = 0;
     conditionalMacrosMet_ = 0;
     state_.begin(1);
     conditions_.beginPass();
@@ -395,6 +406,10 @@ void TAssembly::runPass1()
 void TAssembly::runPass2()
 {
     macros_.reset();
+    repeatsReplayed_ = 0;
+    macroDefs_.truncate(namedMacros_);
+    repeat_ = TRepeatRecording{};
+    repeatedLines_ = 0;
     conditionalMacrosMet_ = 0;
     state_.begin(2);
     segments_.clearLineBytes();
@@ -493,6 +508,8 @@ bool TAssembly::nextFileLine()
             lineFromMacro_ = false;
             return true;
         }
+        if (repeat_.open)
+            checkRepeatEnd(true);
         files_.pop();
     }
     return false;
@@ -506,7 +523,7 @@ bool TAssembly::nextLine()
             lineFromMacro_ = true;
             return true;
         }
-        macros_.pop();
+        endOfExpansion();
     }
     return nextFileLine();
 }
@@ -621,6 +638,12 @@ void TAssembly::processLine()
     if (substituted)
         text = substituted_;
 
+    if (repeat_.open) {
+        recordRepeatLine(text);
+        if (state_.pass() == 2)
+            writeListing(lineStart, listOffAtStart, fromMacro, substituted);
+        return;
+    }
     splitter_.split(text, labelMode_, line_);
     if (state_.skippingMacroBody) {
         if (line_.command == "ENDMACRO")
@@ -756,6 +779,87 @@ void TAssembly::macroCall(int32_t macroIndex)
         macros_.pop();
         throw ETooManyParameters();
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// REPT
+
+// A line between REPT and its ENDREPT: kept as read; nested REPT lines are counted so that the
+// matching ENDREPT ends the body.
+void TAssembly::recordRepeatLine(std::string_view text)
+{
+    try {
+        splitter_.split(text, labelMode_, line_);
+    } catch (const ELineSplitterError&) {
+        // Reported when a repetition assembles it; listed here as read.
+        line_.lineNumber.clear();
+        line_.label.clear();
+        line_.command.clear();
+        line_.params.clear();
+        line_.comment.assign(text);
+        repeat_.body.push_back(lineText_);
+        return;
+    }
+    if (line_.command == "REPT") {
+        ++repeat_.nesting;
+    } else if (line_.command == "ENDREPT" && repeat_.nesting-- == 0) {
+        startRepetition();
+        return;
+    }
+    repeat_.body.push_back(lineText_);
+}
+
+// The matching ENDREPT: the body is pushed as an expansion taken count times. The "@n" of an
+// enclosing expansion stay valid inside it.
+void TAssembly::startRepetition()
+{
+    TRepeatRecording r = std::move(repeat_);
+    repeat_ = TRepeatRecording{};
+    if (!line_.label.empty())
+        results_.reportError(ESyntaxError().number());
+    else if (line_.params.count() != 0)
+        results_.reportError(ENoParameterExpected().number());
+    if (r.count <= 0 || r.body.empty())
+        return;
+    const int64_t lines = static_cast<int64_t>(r.count) * static_cast<int64_t>(r.body.size());
+    if (repeatedLines_ + lines > kMaxRepeatedLines) {
+        results_.reportErrorAt(ETooManyRepeatedLines().number(), r.location);
+        return;
+    }
+    if (macros_.depth() >= TMacroStack::kMaxDepth) {
+        results_.reportErrorAt(ETooManyNestedMacros().number(), r.location);
+        return;
+    }
+    repeatedLines_ += lines;
+    TStringList params;
+    if (!macros_.empty())
+        params = macros_.top().params;
+    const int32_t index = macroDefs_.addRepeatBody(std::move(r.body));
+    macros_.pushRepeat(index, r.count, std::move(params), r.fileLine);
+}
+
+// The innermost expansion has no more lines: a REPT body still open in it lacks its ENDREPT, and the
+// body of an ended repetition is dropped.
+void TAssembly::endOfExpansion()
+{
+    if (repeat_.open)
+        checkRepeatEnd(false);
+    const int32_t index = macros_.top().macroIndex;
+    macros_.pop();
+    if (index >= namedMacros_)
+        macroDefs_.truncate(index);
+}
+
+// The source of an open REPT body ends (its file, or the expansion it was read from): error 41 at
+// the REPT line; the lines read are not assembled.
+void TAssembly::checkRepeatEnd(bool fileEnds)
+{
+    if (fileEnds ? repeat_.macroDepth != 0 || files_.depth() > repeat_.fileDepth
+                 : macros_.depth() != repeat_.macroDepth)
+        return;
+    const std::string location = std::move(repeat_.location);
+    repeat_ = TRepeatRecording{};
+    results_.reportErrorAt(EREPTWithoutENDREPT().number(), location);
 }
 
 void TAssembly::writeListing(int32_t lineStart, bool listOffAtStart, bool fromMacro, bool substituted)

@@ -31,8 +31,8 @@ namespace directive {
 enum : int32_t {
     IF = 1, IFDEF, ELSE, ENDIF, INCLUDE, INCLUDEBINARY, CAT, END, MACRO, ENDMACRO, ORG, SETBASE, DEFL, EQU, DEFB,
     DEFW, DEFINT, DEFS, DEFM, ECHO, DEFDATETIME, CHKSUM, CHKSUMSTART, OUTPUT, IFSTREQ, DEFINE, DEFSEGMENT, SEGMENT,
-    ALIGN, LIST, DEFFMTSTR, EXPORT, ERROR, PARAMETERFILE, STOREDATA, RECALLDATA, ELSEIF,
-    Count = ELSEIF,
+    ALIGN, LIST, DEFFMTSTR, EXPORT, ERROR, PARAMETERFILE, STOREDATA, RECALLDATA, ELSEIF, REPT, ENDREPT,
+    Count = ENDREPT,
     OperatorWord = 50,
     BackendBase = 10000,
 };
@@ -95,6 +95,11 @@ private:
     void exportLabel(int32_t lineStart, int32_t lineStartOffset);
     void replaceParameterReferences();
     void macroCall(int32_t macroIndex);
+    void reptDirective();
+    void recordRepeatLine(std::string_view text);
+    void startRepetition();
+    void endOfExpansion();
+    void checkRepeatEnd(bool fileEnds);
     void writeListing(int32_t lineStart, bool listOffAtStart, bool fromMacro, bool substituted);
 
     // --- label table and symbol files
@@ -181,6 +186,24 @@ private:
     std::size_t conditionalMacrosMet_ = 0; // of this pass
     bool recordingConditional_ = false;     // pass 0: the open definition is one of them
     int32_t recordingIfDepth_ = 0;          // IF blocks opened inside its body
+
+    // Passes 1 and 2, REPT: the body is read up to its ENDREPT, then taken count times as an
+    // unnamed macro expansion (own "~" names per repetition, "@n" of the enclosing expansion).
+    struct TRepeatRecording {
+        bool open = false;
+        int32_t count = 0;
+        int32_t nesting = 0;         // REPT lines inside the body not yet closed
+        int32_t macroDepth = 0;      // expansion depth at the REPT line: the body ends in it
+        std::size_t fileDepth = 0;   // include depth at the REPT line (read from a file)
+        int32_t fileLine = 0;        // the REPT line in its file (0 inside an expansion)
+        std::string location;        // the REPT line, for error 41
+        std::vector<std::string> body;
+    };
+    TRepeatRecording repeat_;
+    int32_t namedMacros_ = 0;        // macro definitions of pass 0; REPT bodies follow them
+    int64_t repeatedLines_ = 0;      // of this pass, limited against endless runs
+    std::vector<int32_t> repeatCounts_; // pass 1: the count of every REPT met, replayed in pass 2
+    std::size_t repeatsReplayed_ = 0;
 
     std::unique_ptr<TProgressDisplay> progress_; // only when the host has a GUI
 

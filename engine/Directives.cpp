@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int32_t kMaxDefsCount = 0x100000;
+constexpr int32_t kMaxRepeatCount = 0x100000; // REPT, like DEFS
 constexpr int32_t kMaxWordWidth = 16;
 constexpr int64_t kBinaryBlock = 1 << 16;
 constexpr int32_t kMaxFormatWidth = 65535;
@@ -183,6 +184,31 @@ int32_t TAssembly::evalPass1(std::string_view text)
     }
 }
 
+// REPT count: the body up to the matching ENDREPT is read first, also when the count is wrong (then
+// it is taken no time), so that its ENDREPT is not an error of its own.
+void TAssembly::reptDirective()
+{
+    repeat_ = TRepeatRecording{};
+    repeat_.open = true;
+    repeat_.macroDepth = macros_.depth();
+    repeat_.fileDepth = files_.depth();
+    repeat_.fileLine = macros_.empty() && !files_.empty() ? files_.currentLine() : 0;
+    repeat_.location = state_.locationText(' ');
+    if (state_.pass() == 2) {
+        // The count pass 1 found (0 after an error there): both passes take the same lines.
+        if (repeatsReplayed_ >= repeatCounts_.size())
+            throw EInternalParserError();
+        repeat_.count = repeatCounts_[repeatsReplayed_++];
+        return;
+    }
+    repeatCounts_.push_back(0);
+    expectParams(1, 1);
+    const int32_t count = evalPass1(line_.params.line(0));
+    checkRange(count, 0, kMaxRepeatCount);
+    repeat_.count = count;
+    repeatCounts_.back() = count;
+}
+
 void TAssembly::directive(int32_t number)
 {
     using namespace directive;
@@ -274,6 +300,11 @@ void TAssembly::directive(int32_t number)
     case RECALLDATA:
         storeDataDirective(number);
         break;
+    case REPT:
+        reptDirective();
+        break;
+    case ENDREPT:
+        throw EENDREPTWithoutREPT();
     default: // ENDMACRO, DEFINE and EXPORT do nothing more in passes 1 and 2
         break;
     }

@@ -30,6 +30,8 @@ public:
         static const std::string kNoFile = "?";
         const bool haveFile = !files_.empty();
         line = haveFile ? files_.currentLine() : 0;
+        if (const int32_t reptLine = macros_.outerFileLine(); reptLine > 0)
+            line = reptLine; // the file has been read up to ENDREPT: name the REPT line
         file = haveFile ? &files_.currentFileName() : &kNoFile;
         macroLine = macros_.empty() ? 0 : macros_.top().position;
     }

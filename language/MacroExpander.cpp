@@ -25,6 +25,20 @@ void TMacroDefinitions::addBodyLine(std::string_view text)
     entries_[open_].body.emplace_back(text);
 }
 
+int32_t TMacroDefinitions::addRepeatBody(std::vector<std::string> body)
+{
+    TMacroEntry e;
+    e.body = std::move(body);
+    entries_.push_back(std::move(e));
+    return static_cast<int32_t>(entries_.size()) - 1;
+}
+
+void TMacroDefinitions::truncate(int32_t index)
+{
+    if (index >= 0 && index < count())
+        entries_.resize(static_cast<std::size_t>(index));
+}
+
 const TMacroEntry& TMacroDefinitions::entry(int32_t index) const
 {
     if (index < 0 || index >= count())
@@ -47,6 +61,13 @@ void TMacroStack::push(int32_t macroIndex, TStringList params)
     elements_.push_back(std::move(e));
 }
 
+void TMacroStack::pushRepeat(int32_t bodyIndex, int32_t count, TStringList params, int32_t fileLine)
+{
+    push(bodyIndex, std::move(params));
+    elements_.back().repeatsLeft = count - 1;
+    elements_.back().fileLine = fileLine;
+}
+
 void TMacroStack::pop()
 {
     if (elements_.empty())
@@ -58,8 +79,13 @@ const std::string* TMacroStack::nextBodyLine(const TMacroDefinitions& definition
 {
     TMacroStackElement& e = elements_.empty() ? throw EMacroNotOpen() : elements_.back();
     const TMacroEntry& entry = definitions.entry(e.macroIndex);
-    if (e.position >= static_cast<int32_t>(entry.body.size()))
-        return nullptr;
+    if (e.position >= static_cast<int32_t>(entry.body.size())) {
+        if (e.repeatsLeft <= 0 || entry.body.empty())
+            return nullptr;
+        --e.repeatsLeft; // the next repetition: a new instance for its "~" names
+        e.instance = ++instanceCounter_;
+        e.position = 0;
+    }
     return &entry.body[e.position++];
 }
 

@@ -30,6 +30,10 @@ public:
     void markReached(int32_t index, int32_t pass);
     void addBodyLine(std::string_view text); // EMacroNotOpen without an open definition
     void closeDefinition() { open_ = -1; }
+    // A REPT body of passes 1 and 2: an unnamed entry after the macros of pass 0; returns its index.
+    int32_t addRepeatBody(std::vector<std::string> body);
+    // Drops the entries from index on (REPT bodies whose repetition ended, or all at a pass start).
+    void truncate(int32_t index);
     bool recordingOpen() const { return open_ >= 0; }
     int32_t count() const { return static_cast<int32_t>(entries_.size()); }
     const TMacroEntry& entry(int32_t index) const;
@@ -44,6 +48,8 @@ struct TMacroStackElement {
     int32_t macroIndex = 0;
     int32_t instance = 0;
     int32_t position = 0; // body lines already taken
+    int32_t repeatsLeft = 0; // REPT: repetitions after the current one (0 for macros)
+    int32_t fileLine = 0;    // REPT read from a file: its line, named by messages of the repetition
     TStringList params;
 };
 
@@ -52,6 +58,11 @@ public:
     static constexpr int32_t kMaxDepth = 250;
 
     void push(int32_t macroIndex, TStringList params);
+    // A REPT repetition: the body is taken count times, each time as a new instance (own "~" names);
+    // fileLine is the REPT line when read from a file (0 inside an expansion).
+    void pushRepeat(int32_t bodyIndex, int32_t count, TStringList params, int32_t fileLine);
+    // The REPT line of the outermost element when that is a repetition read from a file, else 0.
+    int32_t outerFileLine() const { return elements_.empty() ? 0 : elements_.front().fileLine; }
     void pop();
     bool empty() const { return elements_.empty(); }
     int32_t depth() const { return static_cast<int32_t>(elements_.size()); }

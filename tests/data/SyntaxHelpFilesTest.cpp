@@ -35,7 +35,7 @@ constexpr const char* kDirectives[] = {
     "ENDMACRO", "ORG",  "SETBASE", "DEFL",   "=",       "EQU",           "DEFB",     "DEFW",        "DEFINT",
     "DEFS",   "DEFM",   "ECHO",    "DEFDATETIME", "CHKSUM", "CHKSUMSTART", "OUTPUT", "IFSTREQ",  "DEFINE",
     "DEFSEGMENT", "SEGMENT", "ALIGN", "LIST", "DEFFMTSTR", "EXPORT", "ERROR", "PARAMETERFILE", "STOREDATA",
-    "RECALLDATA", "ELSEIF"};
+    "RECALLDATA", "ELSEIF", "REPT", "ENDREPT"};
 
 // Topic name (upper case) -> markup text, in file order.
 std::vector<std::pair<std::string, std::string>> readTopics(const std::string& file)

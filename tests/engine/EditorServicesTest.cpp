@@ -43,6 +43,9 @@ TEST(EditorServices, WordListsComeFromTheBackEnd)
     EXPECT_EQ(codesOf(" jr nz,b"), "0 4 4 0 9 9 0 10 ");
     // ELSEIF is a directive (3), DEFINED an operator word (6) like NOT.
     EXPECT_EQ(codesOf(" elseif defined(x)"), "0 3 3 3 3 3 3 0 6 6 6 6 6 6 6 0 2 0 ");
+    // REPT and ENDREPT are directives.
+    EXPECT_EQ(codesOf(" rept 2"), "0 3 3 3 3 0 7 ");
+    EXPECT_EQ(codesOf(" EndRept"), "0 3 3 3 3 3 3 3 ");
     PARSER_PREPARESYNTAXHILITE("LABELMODE=1;", "", "TGT_MISSING.so", "", &host);
     EXPECT_EQ(codesOf("x djnz"), "2 0 5 5 5 5 "); // no back-end: DJNZ is a macro call now
 }

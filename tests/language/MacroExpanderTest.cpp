@@ -28,6 +28,32 @@ TEST(MacroExpander, BodyLinesAndInstances)
     EXPECT_EQ(stack.expandLocal("~L"), "_INSTANCE1_L");
 }
 
+TEST(MacroExpander, RepetitionsTakeTheBodyAgainAsNewInstances)
+{
+    TMacroDefinitions defs;
+    defs.defineMacro(0);
+    defs.closeDefinition();
+    const int32_t index = defs.addRepeatBody({"~L: NOP", "RET"});
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(defs.recordingOpen());
+    TMacroStack stack;
+    TStringList p;
+    p.add("7");
+    stack.pushRepeat(index, 3, p, 12);
+    EXPECT_EQ(stack.outerFileLine(), 12);
+    EXPECT_EQ(stack.param(1), "7"); // the enclosing expansion's parameters stay valid
+    std::vector<std::string> seen;
+    while (const std::string* line = stack.nextBodyLine(defs))
+        seen.push_back(stack.expandLocal("~L") + " " + std::to_string(stack.top().position) + " " + *line);
+    EXPECT_EQ(seen, (std::vector<std::string>{"_INSTANCE1_L 1 ~L: NOP", "_INSTANCE1_L 2 RET", "_INSTANCE2_L 1 ~L: NOP",
+                                              "_INSTANCE2_L 2 RET", "_INSTANCE3_L 1 ~L: NOP", "_INSTANCE3_L 2 RET"}));
+    stack.pop();
+    EXPECT_EQ(stack.outerFileLine(), 0);
+    defs.truncate(index);
+    EXPECT_EQ(defs.count(), 1);
+    EXPECT_THROW(defs.entry(index), EInternalParserError);
+}
+
 TEST(MacroExpander, ArgumentRewriting)
 {
     TParserSymbolChars chars;

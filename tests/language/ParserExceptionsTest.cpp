@@ -14,7 +14,10 @@ TEST(ParserExceptions, TextsInBothLanguagesWithFallback)
     EXPECT_STREQ(errorText(1002, 0), "Operation completed without errors");
     EXPECT_STREQ(errorText(39, 0), "ELSEIF after ELSE");
     EXPECT_STREQ(errorText(40, 1), "ELSEIF ohne vorangehendes IF");
-    EXPECT_STREQ(errorText(41, 0), "Internal error");
+    EXPECT_STREQ(errorText(41, 1), "REPT ohne ENDREPT");
+    EXPECT_STREQ(errorText(42, 0), "ENDREPT without preceding REPT");
+    EXPECT_STREQ(errorText(43, 0), "Too many lines repeated by REPT");
+    EXPECT_STREQ(errorText(99, 0), "Internal error");
     EXPECT_STREQ(errorText(499, 1), "Interner Fehler");
     EXPECT_STREQ(errorText(500, 0), errorText(105, 0));
     EXPECT_STREQ(errorText(503, 0), "Assembler DLL need newer version of PARSER.DLL");
@@ -27,6 +30,9 @@ TEST(ParserExceptions, ClassesCarryTheirNumbers)
     EXPECT_EQ(EAlignedAdrRequired().number(), 32);
     EXPECT_EQ(EELSEIFAfterELSE().number(), 39);
     EXPECT_EQ(EELSEIFWithoutIF().number(), 40);
+    EXPECT_EQ(EREPTWithoutENDREPT().number(), 41);
+    EXPECT_EQ(EENDREPTWithoutREPT().number(), 42);
+    EXPECT_EQ(ETooManyRepeatedLines().number(), 43);
     EXPECT_EQ(EUndefinedLabel().number(), 52);
     EXPECT_EQ(EInvalidMacroParam().number(), 112);
     EXPECT_EQ(EInternalError().number(), 500);

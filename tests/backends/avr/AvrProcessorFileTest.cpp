@@ -67,7 +67,7 @@ const std::set<std::string>& reservedWords()
                               "ENDMACRO", "ORG", "SETBASE", "DEFL", "EQU", "DEFB", "DEFW", "DEFINT", "DEFS", "DEFM",
                               "ECHO", "DEFDATETIME", "CHKSUM", "CHKSUMSTART", "OUTPUT", "IFSTREQ", "DEFINE",
                               "DEFSEGMENT", "SEGMENT", "ALIGN", "LIST", "DEFFMTSTR", "EXPORT", "ERROR",
-                              "PARAMETERFILE", "STOREDATA", "RECALLDATA", "ELSEIF", "DEFINED", "AND", "OR", "XOR", "MOD", "SHL", "SHR",
+                              "PARAMETERFILE", "STOREDATA", "RECALLDATA", "ELSEIF", "REPT", "ENDREPT", "DEFINED", "AND", "OR", "XOR", "MOD", "SHL", "SHR",
                               "NOT", "HI", "LO", "ON", "OFF", "OVERRIDE"})
             w.insert(d);
         return w;

@@ -27,7 +27,7 @@ const std::set<std::string> kReserved = {
     "IF", "IFDEF", "ELSE", "ENDIF", "INCLUDE", "INCLUDEBINARY", "CAT", "END", "MACRO", "ENDMACRO", "ORG",
     "SETBASE", "DEFL", "EQU", "DEFB", "DEFW", "DEFINT", "DEFS", "DEFM", "ECHO", "DEFDATETIME", "CHKSUM",
     "CHKSUMSTART", "OUTPUT", "IFSTREQ", "DEFINE", "DEFSEGMENT", "SEGMENT", "ALIGN", "LIST", "DEFFMTSTR",
-    "EXPORT", "ERROR", "PARAMETERFILE", "STOREDATA", "RECALLDATA", "ELSEIF",
+    "EXPORT", "ERROR", "PARAMETERFILE", "STOREDATA", "RECALLDATA", "ELSEIF", "REPT", "ENDREPT",
     "NOT", "DEFINED", "HI", "LO", "AND", "OR", "XOR", "MOD", "SHL", "SHR"};
 
 // Variants with the 8052's timer 2 (T2CON and its standard bit names).
