@@ -489,6 +489,11 @@ bool TAssembly::nextFileLine()
     while (!files_.empty()) {
         if (files_.readLine(line)) {
             ++state_.linesRead;
+            if (files_.continuedAtEnd()) {
+                // The statement has no end: it is reported and left out.
+                guarded([] { throw EContinuationAtEnd(); });
+                continue;
+            }
             lineText_.assign(line);
             lineFromMacro_ = false;
             return true;

@@ -32,7 +32,8 @@ struct TFileStackEntry {
     std::string contents;                  // the whole file as read from disk ...
     const std::string* provided = nullptr; // ... or the host's text, read in place
     std::size_t position = 0;
-    int32_t lineCounter = 0;
+    int32_t lineCounter = 0;   // first line of the statement last read
+    int32_t linesJoined = 0;   // further lines that statement took by continuation
     TFileIdentity identity;
     // Files this entry replaced by CAT: reaching one of them again would never end.
     std::vector<TFileIdentity> replaced;
@@ -64,8 +65,13 @@ public:
     void closeAll();
     bool empty() const { return entries_.empty(); }
     std::size_t depth() const { return entries_.size(); }
-    // Next line of the top file (CR LF, LF or CR ends a line); false at its end.
+    // Next statement of the top file (CR LF, LF or CR ends a line); false at its end. A line whose
+    // last non-blank character is a "\\" outside strings and comments continues on the next line:
+    // the backslash and the blanks after it go, the next line follows without its leading blanks.
+    // currentLine() then names the statement's first line. continuedAtEnd(): the file ended after
+    // a continuation.
     bool readLine(std::string_view& line);
+    bool continuedAtEnd() const { return continuedAtEnd_; }
     const std::string& currentFileName() const;
     int32_t currentLine() const;
     // Every file of the run read so far, as resolved, once each in the order first read: the
@@ -87,4 +93,6 @@ private:
     std::string currentDirectory_; // "" = the working directory
     std::vector<TFileStackEntry> entries_;
     std::vector<std::string> filesRead_;
+    std::string joined_; // the statement made of continued lines
+    bool continuedAtEnd_ = false;
 };

@@ -54,6 +54,7 @@ constexpr TErrorText kErrorTexts[] = {
     {38, "No data stored under the specified index", "Unter dem angegebenen Index wurden keine Daten gespeichert"},
     {39, "ELSEIF after ELSE", "ELSEIF nach ELSE"},
     {40, "ELSEIF without preceding IF", "ELSEIF ohne vorangehendes IF"},
+    {50, "Line continued by \\ at the end of the file", "Zeile mit \\ am Dateiende fortgesetzt"},
     {51, "Label already defined", "Label schon deklariert"},
     {52, "Undefined label", "Label nicht definiert"},
     {53, "Reserved word cannot be used as label", "Reserviertes Wort kann nicht als Label verwendet werden"},

@@ -83,6 +83,7 @@ ORBIL_ERROR(ENoParameterFile, EParserError, 37)
 ORBIL_ERROR(ENoDataStorage, EParserError, 38)
 ORBIL_ERROR(EELSEIFAfterELSE, EParserError, 39)
 ORBIL_ERROR(EELSEIFWithoutIF, EParserError, 40)
+ORBIL_ERROR(EContinuationAtEnd, EParserError, 50)
 
 ORBIL_ERROR(EStringOverflow, EExpressionError, 101)
 ORBIL_ERROR(EConstantOverflow, EExpressionError, 102)

@@ -14,6 +14,8 @@ TEST(ParserExceptions, TextsInBothLanguagesWithFallback)
     EXPECT_STREQ(errorText(1002, 0), "Operation completed without errors");
     EXPECT_STREQ(errorText(39, 0), "ELSEIF after ELSE");
     EXPECT_STREQ(errorText(40, 1), "ELSEIF ohne vorangehendes IF");
+    EXPECT_STREQ(errorText(50, 0), "Line continued by \\ at the end of the file");
+    EXPECT_STREQ(errorText(50, 1), "Zeile mit \\ am Dateiende fortgesetzt");
     EXPECT_STREQ(errorText(41, 0), "Internal error");
     EXPECT_STREQ(errorText(499, 1), "Interner Fehler");
     EXPECT_STREQ(errorText(500, 0), errorText(105, 0));
@@ -27,6 +29,7 @@ TEST(ParserExceptions, ClassesCarryTheirNumbers)
     EXPECT_EQ(EAlignedAdrRequired().number(), 32);
     EXPECT_EQ(EELSEIFAfterELSE().number(), 39);
     EXPECT_EQ(EELSEIFWithoutIF().number(), 40);
+    EXPECT_EQ(EContinuationAtEnd().number(), 50);
     EXPECT_EQ(EUndefinedLabel().number(), 52);
     EXPECT_EQ(EInvalidMacroParam().number(), 112);
     EXPECT_EQ(EInternalError().number(), 500);
