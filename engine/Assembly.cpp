@@ -642,13 +642,23 @@ void TAssembly::processLine()
         writeListing(lineStart, listOffAtStart, fromMacro, substituted);
 }
 
-// Inside an expansion, a parameter (or command word) written "@n" is the n-th actual parameter.
+// Inside an expansion, a parameter (or command word) written "@n" is the n-th actual parameter. An
+// actual parameter passed as a group ("<1,2>") gives as many parameters as it has pieces.
 void TAssembly::replaceParameterReferences()
 {
+    bool grouped = false;
     for (std::size_t i = 0; i < line_.params.count(); ++i) {
         std::string& p = line_.params.line(i);
-        if (p.size() > 1 && p[0] == '@' && isAllDigits(std::string_view(p).substr(1)))
+        if (p.size() > 1 && p[0] == '@' && isAllDigits(std::string_view(p).substr(1))) {
             p = macros_.param(parameterNumber(std::string_view(p).substr(1)));
+            grouped = grouped || p.find(',') != std::string::npos;
+        }
+    }
+    if (grouped) {
+        TStringList pieces;
+        for (const std::string& p : line_.params)
+            splitAtCommas(p, pieces);
+        line_.params = std::move(pieces);
     }
     std::string& c = line_.command;
     if (c.size() > 1 && c[0] == '@' && isAllDigits(std::string_view(c).substr(1)))
@@ -745,7 +755,17 @@ void TAssembly::macroCall(int32_t macroIndex)
         throw ETooManyNestedMacros();
     TStringList params;
     const bool nested = !macros_.empty();
+    // Arguments written as a group ("<1,2>") are joined here; the listing shows the call as written.
+    const TStringList* args = &line_.params;
+    TStringList grouped;
     for (const std::string& p : line_.params)
+        if (!p.empty() && p[0] == '<') {
+            grouped = line_.params;
+            groupMacroArguments(grouped);
+            args = &grouped;
+            break;
+        }
+    for (const std::string& p : *args)
         params.add(nested ? rewriteMacroArgument(p, macros_, setup_.symbolChars) : p);
     const std::size_t given = params.count();
     const TMacroEntry& definition = macroDefs_.entry(macroIndex);

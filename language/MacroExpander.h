@@ -97,3 +97,12 @@ private:
     std::unordered_set<std::string> usedAsReplacement_;
     std::unordered_map<std::string, int32_t> lines_;
 };
+
+// The arguments of a macro call as the line splitter cut them at its commas -> the arguments passed.
+// A run of arguments whose first begins with "<" and whose matching ">" is the last character of
+// one of them is one argument: the run joined by its commas, the two brackets removed. Inside the
+// run "<" opens and ">" closes, except in "<=" and ">="; strings are skipped. Every other argument,
+// an unbalanced "<" too, stays as it is.
+void groupMacroArguments(TStringList& args);
+// Adds the pieces of text cut at its commas outside strings to out.
+void splitAtCommas(std::string_view text, TStringList& out);
