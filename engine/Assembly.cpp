@@ -488,7 +488,7 @@ bool TAssembly::nextFileLine()
     std::string_view line;
     while (!files_.empty()) {
         if (files_.readLine(line)) {
-            ++state_.linesRead;
+            state_.linesRead += 1 + files_.linesJoined(); // a continued statement counts all its lines
             if (files_.continuedAtEnd()) {
                 // The statement has no end: it is reported and left out.
                 guarded([] { throw EContinuationAtEnd(); });
@@ -646,15 +646,15 @@ void TAssembly::processLine()
 // actual parameter passed as a group ("<1,2>") gives as many parameters as it has pieces.
 void TAssembly::replaceParameterReferences()
 {
-    bool grouped = false;
+    bool lists = false;
     for (std::size_t i = 0; i < line_.params.count(); ++i) {
         std::string& p = line_.params.line(i);
         if (p.size() > 1 && p[0] == '@' && isAllDigits(std::string_view(p).substr(1))) {
             p = macros_.param(parameterNumber(std::string_view(p).substr(1)));
-            grouped = grouped || p.find(',') != std::string::npos;
+            lists = true;
         }
     }
-    if (grouped) {
+    if (lists && macros_.top().lists) {
         TStringList pieces;
         for (const std::string& p : line_.params)
             splitAtCommas(p, pieces);
@@ -756,13 +756,16 @@ void TAssembly::macroCall(int32_t macroIndex)
     TStringList params;
     const bool nested = !macros_.empty();
     // Arguments written as a group ("<1,2>") are joined here; the listing shows the call as written.
+    // Only a group, or an enclosing expansion's list passed on, puts a comma into a parameter.
     const TStringList* args = &line_.params;
     TStringList grouped;
+    bool lists = nested && macros_.top().lists;
     for (const std::string& p : line_.params)
         if (!p.empty() && p[0] == '<') {
             grouped = line_.params;
             groupMacroArguments(grouped);
             args = &grouped;
+            lists = true;
             break;
         }
     for (const std::string& p : *args)
@@ -772,7 +775,7 @@ void TAssembly::macroCall(int32_t macroIndex)
     if (definition.conditional && definition.reachedInPass != state_.pass())
         throw ESyntaxError(); // pass 2 before the line that bound it in pass 1: unknown as in pass 1
     const int32_t expected = definition.paramCount;
-    macros_.push(macroIndex, std::move(params));
+    macros_.push(macroIndex, std::move(params), lists);
     if (static_cast<int64_t>(given) < expected) {
         macros_.pop();
         throw EParameterExpected();

@@ -222,17 +222,24 @@ bool TFileStack::readLine(std::string_view& line)
     if (entries_.empty())
         return false;
     TFileStackEntry& e = entries_.back();
-    e.lineCounter += e.linesJoined;
-    e.linesJoined = 0;
+    if (e.linesJoined != 0) [[unlikely]] {
+        e.lineCounter += e.linesJoined;
+        e.linesJoined = 0;
+    }
     if (!nextTextLine(e.text(), e.position, line))
         return false;
     ++e.lineCounter;
     // The common line ends in neither a backslash nor a blank: one comparison decides.
-    if (line.empty() || (line.back() != '\\' && !isBlank(line.back())))
-        return true;
+    if (!line.empty() && (line.back() == '\\' || isBlank(line.back()))) [[unlikely]]
+        joinContinued(e, line);
+    return true;
+}
+
+void TFileStack::joinContinued(TFileStackEntry& e, std::string_view& line)
+{
     std::size_t keep = continuedLength(line);
     if (keep == std::string_view::npos)
-        return true;
+        return;
     joined_.assign(line.substr(0, keep));
     for (;;) {
         std::string_view next;
@@ -253,7 +260,6 @@ bool TFileStack::readLine(std::string_view& line)
         joined_.append(next.substr(0, keep));
     }
     line = joined_;
-    return true;
 }
 
 const std::string& TFileStack::currentFileName() const

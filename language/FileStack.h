@@ -66,12 +66,14 @@ public:
     bool empty() const { return entries_.empty(); }
     std::size_t depth() const { return entries_.size(); }
     // Next statement of the top file (CR LF, LF or CR ends a line); false at its end. A line whose
-    // last non-blank character is a "\\" outside strings and comments continues on the next line:
-    // the backslash and the blanks after it go, the next line follows without its leading blanks.
-    // currentLine() then names the statement's first line. continuedAtEnd(): the file ended after
-    // a continuation.
+    // last non-blank character is a backslash outside strings and comments goes on in the next
+    // line: the backslash and the blanks after it go, the next line follows without its leading
+    // blanks. currentLine() then names the statement's first line. continuedAtEnd(): the file
+    // ended after a continuation.
     bool readLine(std::string_view& line);
     bool continuedAtEnd() const { return continuedAtEnd_; }
+    // Lines the statement last read took beyond its first.
+    int32_t linesJoined() const { return entries_.empty() ? 0 : entries_.back().linesJoined; }
     const std::string& currentFileName() const;
     int32_t currentLine() const;
     // Every file of the run read so far, as resolved, once each in the order first read: the
@@ -82,6 +84,8 @@ public:
 
 private:
     std::string find(std::string_view name, bool askProvider) const;
+    // A line that may continue: joins the lines of its statement into joined_.
+    [[gnu::noinline]] void joinContinued(TFileStackEntry& e, std::string_view& line);
     // The provider's name of a candidate when the provider has it, else "".
     std::string providedName(const std::string& candidate) const;
     // Reads a resolved file into a new entry; ECircularReference when it is already open.

@@ -38,12 +38,13 @@ void TMacroDefinitions::clear()
     open_ = -1;
 }
 
-void TMacroStack::push(int32_t macroIndex, TStringList params)
+void TMacroStack::push(int32_t macroIndex, TStringList params, bool lists)
 {
     TMacroStackElement e;
     e.macroIndex = macroIndex;
     e.instance = ++instanceCounter_;
     e.params = std::move(params);
+    e.lists = lists;
     elements_.push_back(std::move(e));
 }
 

@@ -45,13 +45,14 @@ struct TMacroStackElement {
     int32_t instance = 0;
     int32_t position = 0; // body lines already taken
     TStringList params;
+    bool lists = false; // a parameter may hold a list with commas (passed as "<a,b>")
 };
 
 class TMacroStack {
 public:
     static constexpr int32_t kMaxDepth = 250;
 
-    void push(int32_t macroIndex, TStringList params);
+    void push(int32_t macroIndex, TStringList params, bool lists = false);
     void pop();
     bool empty() const { return elements_.empty(); }
     int32_t depth() const { return static_cast<int32_t>(elements_.size()); }
