@@ -488,18 +488,26 @@ bool TAssembly::nextFileLine()
     std::string_view line;
     while (!files_.empty()) {
         if (files_.readLine(line)) {
-            state_.linesRead += 1 + files_.linesJoined(); // a continued statement counts all its lines
-            if (files_.continuedAtEnd()) {
-                // The statement has no end: it is reported and left out.
-                guarded([] { throw EContinuationAtEnd(); });
+            ++state_.linesRead;
+            if (files_.continued() && !continuedStatement())
                 continue;
-            }
             lineText_.assign(line);
             lineFromMacro_ = false;
             return true;
         }
         files_.pop();
     }
+    return false;
+}
+
+// A statement made of continued lines counts all its lines. One that the file ends inside has no
+// end: it is reported and left out (false).
+bool TAssembly::continuedStatement()
+{
+    state_.linesRead += files_.linesJoined();
+    if (!files_.continuedAtEnd())
+        return true;
+    guarded([] { throw EContinuationAtEnd(); });
     return false;
 }
 

@@ -81,6 +81,7 @@ private:
 
     // --- reading and per-line flow
     bool nextFileLine();
+    [[gnu::noinline]] bool continuedStatement();
     bool nextLine();
     void pushMainFile();
     void progressCheck();

@@ -218,7 +218,7 @@ std::size_t continuedLength(std::string_view line)
 
 bool TFileStack::readLine(std::string_view& line)
 {
-    continuedAtEnd_ = false;
+    continued_ = false;
     if (entries_.empty())
         return false;
     TFileStackEntry& e = entries_.back();
@@ -240,6 +240,8 @@ void TFileStack::joinContinued(TFileStackEntry& e, std::string_view& line)
     std::size_t keep = continuedLength(line);
     if (keep == std::string_view::npos)
         return;
+    continued_ = true;
+    continuedAtEnd_ = false;
     joined_.assign(line.substr(0, keep));
     for (;;) {
         std::string_view next;

@@ -68,9 +68,10 @@ public:
     // Next statement of the top file (CR LF, LF or CR ends a line); false at its end. A line whose
     // last non-blank character is a backslash outside strings and comments goes on in the next
     // line: the backslash and the blanks after it go, the next line follows without its leading
-    // blanks. currentLine() then names the statement's first line. continuedAtEnd(): the file
-    // ended after a continuation.
+    // blanks. currentLine() then names the statement's first line. continuedAtEnd(), for a
+    // continued statement: the file ended after a continuation.
     bool readLine(std::string_view& line);
+    bool continued() const { return continued_; } // the statement last read was continued
     bool continuedAtEnd() const { return continuedAtEnd_; }
     // Lines the statement last read took beyond its first.
     int32_t linesJoined() const { return entries_.empty() ? 0 : entries_.back().linesJoined; }
@@ -98,5 +99,6 @@ private:
     std::vector<TFileStackEntry> entries_;
     std::vector<std::string> filesRead_;
     std::string joined_; // the statement made of continued lines
+    bool continued_ = false;
     bool continuedAtEnd_ = false;
 };

@@ -195,21 +195,25 @@ TEST(FileStack, ContinuedLinesMakeOneStatementAtTheirFirstLine)
                                            "last \\\n";
     TFileStack s("", &provider);
     s.push(dir.file("main.asm"));
-    // statement read -> its first line, the file ended after a continuation
-    const std::tuple<const char*, int32_t, bool> expected[] = {
-        {"a", 1, false},
-        {" DEFB 1,2,3,4 5", 2, false},
-        {" DEFM \"x\\\"", 5, false},    // the backslash inside a string
-        {" DEFM \"open\\", 6, false},   // an open string never continues
-        {" LD A,AF' B", 7, false},      // a lone ' opens no string
-        {" NOP ; note \\", 9, false},   // nor does a comment
-        {" DEFB 'a','b'", 10, false},   // a line of a backslash alone
-        {"last ", 13, true},
+    // statement read -> its first line, the lines joined to it, the file ended after a continuation
+    const std::tuple<const char*, int32_t, int32_t, bool> expected[] = {
+        {"a", 1, 0, false},
+        {" DEFB 1,2,3,4 5", 2, 2, false},
+        {" DEFM \"x\\\"", 5, 0, false},    // the backslash inside a string
+        {" DEFM \"open\\", 6, 0, false},   // an open string never continues
+        {" LD A,AF' B", 7, 1, false},      // a lone ' opens no string
+        {" NOP ; note \\", 9, 0, false},   // nor does a comment
+        {" DEFB 'a','b'", 10, 2, false},   // a line of a backslash alone
+        {"last ", 13, 0, true},
     };
-    for (const auto& [text, line, atEnd] : expected) {
+    for (const auto& [text, line, joined, atEnd] : expected) {
         EXPECT_EQ(firstLine(s), text);
         EXPECT_EQ(s.currentLine(), line) << text;
-        EXPECT_EQ(s.continuedAtEnd(), atEnd) << text;
+        EXPECT_EQ(s.linesJoined(), joined) << text;
+        EXPECT_EQ(s.continued(), joined > 0 || atEnd) << text;
+        if (s.continued()) {
+            EXPECT_EQ(s.continuedAtEnd(), atEnd) << text;
+        }
     }
     EXPECT_EQ(firstLine(s), "<end>");
 }
