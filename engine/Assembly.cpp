@@ -5,6 +5,7 @@
 #include <ctime>
 #include <exception>
 #include <new>
+#include <optional>
 
 #include "Ansi.h"
 #include "AssemblerError.h"
@@ -662,7 +663,7 @@ void TAssembly::replaceParameterReferences()
             lists = true;
         }
     }
-    if (lists && macros_.top().lists) {
+    if (lists && macros_.topHasLists()) {
         TStringList pieces;
         for (const std::string& p : line_.params)
             splitAtCommas(p, pieces);
@@ -765,18 +766,15 @@ void TAssembly::macroCall(int32_t macroIndex)
     const bool nested = !macros_.empty();
     // Arguments written as a group ("<1,2>") are joined here; the listing shows the call as written.
     // Only a group, or an enclosing expansion's list passed on, puts a comma into a parameter.
-    const TStringList* args = &line_.params;
-    TStringList grouped;
-    bool lists = nested && macros_.top().lists;
+    std::optional<TStringList> grouped;
     for (const std::string& p : line_.params)
         if (!p.empty() && p[0] == '<') {
-            grouped = line_.params;
-            groupMacroArguments(grouped);
-            args = &grouped;
-            lists = true;
+            grouped.emplace(line_.params);
+            groupMacroArguments(*grouped);
             break;
         }
-    for (const std::string& p : *args)
+    const bool lists = grouped || macros_.topHasLists();
+    for (const std::string& p : grouped ? *grouped : line_.params)
         params.add(nested ? rewriteMacroArgument(p, macros_, setup_.symbolChars) : p);
     const std::size_t given = params.count();
     const TMacroEntry& definition = macroDefs_.entry(macroIndex);

@@ -216,25 +216,6 @@ std::size_t continuedLength(std::string_view line)
 
 } // namespace
 
-bool TFileStack::readLine(std::string_view& line)
-{
-    continued_ = false;
-    if (entries_.empty())
-        return false;
-    TFileStackEntry& e = entries_.back();
-    if (e.linesJoined != 0) [[unlikely]] {
-        e.lineCounter += e.linesJoined;
-        e.linesJoined = 0;
-    }
-    if (!nextTextLine(e.text(), e.position, line))
-        return false;
-    ++e.lineCounter;
-    // The common line ends in neither a backslash nor a blank: one comparison decides.
-    if (!line.empty() && (line.back() == '\\' || isBlank(line.back()))) [[unlikely]]
-        joinContinued(e, line);
-    return true;
-}
-
 void TFileStack::joinContinued(TFileStackEntry& e, std::string_view& line)
 {
     std::size_t keep = continuedLength(line);

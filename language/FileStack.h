@@ -70,7 +70,24 @@ public:
     // line: the backslash and the blanks after it go, the next line follows without its leading
     // blanks. currentLine() then names the statement's first line. continuedAtEnd(), for a
     // continued statement: the file ended after a continuation.
-    bool readLine(std::string_view& line);
+    bool readLine(std::string_view& line)
+    {
+        continued_ = false;
+        if (entries_.empty())
+            return false;
+        TFileStackEntry& e = entries_.back();
+        if (e.linesJoined != 0) [[unlikely]] {
+            e.lineCounter += e.linesJoined;
+            e.linesJoined = 0;
+        }
+        if (!nextTextLine(e.text(), e.position, line))
+            return false;
+        ++e.lineCounter;
+        // The common line ends in neither a backslash nor a blank: one comparison decides.
+        if (!line.empty() && (line.back() == '\\' || line.back() == ' ' || line.back() == '\t')) [[unlikely]]
+            joinContinued(e, line);
+        return true;
+    }
     bool continued() const { return continued_; } // the statement last read was continued
     bool continuedAtEnd() const { return continuedAtEnd_; }
     // Lines the statement last read took beyond its first.

@@ -59,6 +59,7 @@ public:
     // Next body line of the innermost expansion, or nullptr at the end of its body.
     const std::string* nextBodyLine(const TMacroDefinitions& definitions);
     const TMacroStackElement& top() const; // EMacroNotOpen when empty
+    bool topHasLists() const { return !elements_.empty() && elements_.back().lists; }
     // "_INSTANCE" + instance number of the innermost expansion; ETildeOutsideMacro when empty.
     std::string instanceName() const;
     // "~NAME" -> "_INSTANCE<n>_NAME"; names without "~" are returned unchanged.
