@@ -5,6 +5,7 @@
 #include <ctime>
 #include <exception>
 #include <new>
+#include <optional>
 
 #include "Ansi.h"
 #include "AssemblerError.h"
@@ -504,6 +505,8 @@ bool TAssembly::nextFileLine()
     while (!files_.empty()) {
         if (files_.readLine(line)) {
             ++state_.linesRead;
+            if (files_.continued() && !continuedStatement())
+                continue;
             lineText_.assign(line);
             lineFromMacro_ = false;
             return true;
@@ -512,6 +515,17 @@ bool TAssembly::nextFileLine()
             checkRepeatEnd(true);
         files_.pop();
     }
+    return false;
+}
+
+// A statement made of continued lines counts all its lines. One that the file ends inside has no
+// end: it is reported and left out (false).
+bool TAssembly::continuedStatement()
+{
+    state_.linesRead += files_.linesJoined();
+    if (!files_.continuedAtEnd())
+        return true;
+    guarded([] { throw EContinuationAtEnd(); });
     return false;
 }
 
@@ -660,13 +674,23 @@ void TAssembly::processLine()
         writeListing(lineStart, listOffAtStart, fromMacro, substituted);
 }
 
-// Inside an expansion, a parameter (or command word) written "@n" is the n-th actual parameter.
+// Inside an expansion, a parameter (or command word) written "@n" is the n-th actual parameter. An
+// actual parameter passed as a group ("<1,2>") gives as many parameters as it has pieces.
 void TAssembly::replaceParameterReferences()
 {
+    bool lists = false;
     for (std::size_t i = 0; i < line_.params.count(); ++i) {
         std::string& p = line_.params.line(i);
-        if (p.size() > 1 && p[0] == '@' && isAllDigits(std::string_view(p).substr(1)))
+        if (p.size() > 1 && p[0] == '@' && isAllDigits(std::string_view(p).substr(1))) {
             p = macros_.param(parameterNumber(std::string_view(p).substr(1)));
+            lists = true;
+        }
+    }
+    if (lists && macros_.topHasLists()) {
+        TStringList pieces;
+        for (const std::string& p : line_.params)
+            splitAtCommas(p, pieces);
+        line_.params = std::move(pieces);
     }
     std::string& c = line_.command;
     if (c.size() > 1 && c[0] == '@' && isAllDigits(std::string_view(c).substr(1)))
@@ -763,14 +787,24 @@ void TAssembly::macroCall(int32_t macroIndex)
         throw ETooManyNestedMacros();
     TStringList params;
     const bool nested = !macros_.empty();
+    // Arguments written as a group ("<1,2>") are joined here; the listing shows the call as written.
+    // Only a group, or an enclosing expansion's list passed on, puts a comma into a parameter.
+    std::optional<TStringList> grouped;
     for (const std::string& p : line_.params)
+        if (!p.empty() && p[0] == '<') {
+            grouped.emplace(line_.params);
+            groupMacroArguments(*grouped);
+            break;
+        }
+    const bool lists = grouped || macros_.topHasLists();
+    for (const std::string& p : grouped ? *grouped : line_.params)
         params.add(nested ? rewriteMacroArgument(p, macros_, setup_.symbolChars) : p);
     const std::size_t given = params.count();
     const TMacroEntry& definition = macroDefs_.entry(macroIndex);
     if (definition.conditional && definition.reachedInPass != state_.pass())
         throw ESyntaxError(); // pass 2 before the line that bound it in pass 1: unknown as in pass 1
     const int32_t expected = definition.paramCount;
-    macros_.push(macroIndex, std::move(params));
+    macros_.push(macroIndex, std::move(params), lists);
     if (static_cast<int64_t>(given) < expected) {
         macros_.pop();
         throw EParameterExpected();

@@ -80,7 +80,8 @@ private:
     void finishRun(TASMSpecialInfo& info);
 
     // --- reading and per-line flow
-    bool nextFileLine();
+    [[gnu::always_inline]] inline bool nextFileLine(); // on the common path of every pass
+    [[gnu::noinline]] bool continuedStatement();
     bool nextLine();
     void pushMainFile();
     void progressCheck();

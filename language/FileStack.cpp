@@ -180,15 +180,69 @@ void TFileStack::closeAll()
     currentDirectory_.clear();
 }
 
-bool TFileStack::readLine(std::string_view& line)
+namespace {
+
+inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Length of the line without its continuation backslash and the blanks after it, or npos when the
+// line does not continue. A quote opens a string up to the next quote of its kind ("'" only when
+// another follows, as in AF'); ";" outside strings begins a comment.
+std::size_t continuedLength(std::string_view line)
 {
-    if (entries_.empty())
-        return false;
-    TFileStackEntry& e = entries_.back();
-    if (!nextTextLine(e.text(), e.position, line))
-        return false;
-    ++e.lineCounter;
-    return true;
+    std::size_t end = line.size();
+    while (end > 0 && isBlank(line[end - 1]))
+        --end;
+    if (end == 0 || line[end - 1] != '\\')
+        return std::string_view::npos;
+    const std::size_t backslash = end - 1;
+    for (std::size_t i = 0; i < backslash; ++i) {
+        const char c = line[i];
+        if (c == ';')
+            return std::string_view::npos;
+        if (c == '"' || c == '\'') {
+            const std::size_t close = line.find(c, i + 1);
+            if (close == std::string_view::npos) {
+                if (c == '"')
+                    return std::string_view::npos; // the backslash is inside an open string
+                continue;
+            }
+            if (close > backslash)
+                return std::string_view::npos;
+            i = close;
+        }
+    }
+    return backslash;
+}
+
+} // namespace
+
+void TFileStack::joinContinued(TFileStackEntry& e, std::string_view& line)
+{
+    std::size_t keep = continuedLength(line);
+    if (keep == std::string_view::npos)
+        return;
+    continued_ = true;
+    continuedAtEnd_ = false;
+    joined_.assign(line.substr(0, keep));
+    for (;;) {
+        std::string_view next;
+        if (!nextTextLine(e.text(), e.position, next)) {
+            continuedAtEnd_ = true;
+            break;
+        }
+        ++e.linesJoined;
+        std::size_t start = 0;
+        while (start < next.size() && isBlank(next[start]))
+            ++start;
+        next.remove_prefix(start);
+        keep = continuedLength(next);
+        if (keep == std::string_view::npos) {
+            joined_.append(next);
+            break;
+        }
+        joined_.append(next.substr(0, keep));
+    }
+    line = joined_;
 }
 
 const std::string& TFileStack::currentFileName() const

@@ -32,7 +32,8 @@ struct TFileStackEntry {
     std::string contents;                  // the whole file as read from disk ...
     const std::string* provided = nullptr; // ... or the host's text, read in place
     std::size_t position = 0;
-    int32_t lineCounter = 0;
+    int32_t lineCounter = 0;   // first line of the statement last read
+    int32_t linesJoined = 0;   // further lines that statement took by continuation
     TFileIdentity identity;
     // Files this entry replaced by CAT: reaching one of them again would never end.
     std::vector<TFileIdentity> replaced;
@@ -64,8 +65,33 @@ public:
     void closeAll();
     bool empty() const { return entries_.empty(); }
     std::size_t depth() const { return entries_.size(); }
-    // Next line of the top file (CR LF, LF or CR ends a line); false at its end.
-    bool readLine(std::string_view& line);
+    // Next statement of the top file (CR LF, LF or CR ends a line); false at its end. A line whose
+    // last non-blank character is a backslash outside strings and comments goes on in the next
+    // line: the backslash and the blanks after it go, the next line follows without its leading
+    // blanks. currentLine() then names the statement's first line. continuedAtEnd(), for a
+    // continued statement: the file ended after a continuation.
+    bool readLine(std::string_view& line)
+    {
+        continued_ = false;
+        if (entries_.empty())
+            return false;
+        TFileStackEntry& e = entries_.back();
+        if (e.linesJoined != 0) [[unlikely]] {
+            e.lineCounter += e.linesJoined;
+            e.linesJoined = 0;
+        }
+        if (!nextTextLine(e.text(), e.position, line))
+            return false;
+        ++e.lineCounter;
+        // The common line ends in neither a backslash nor a blank: one comparison decides.
+        if (!line.empty() && (line.back() == '\\' || line.back() == ' ' || line.back() == '\t')) [[unlikely]]
+            joinContinued(e, line);
+        return true;
+    }
+    bool continued() const { return continued_; } // the statement last read was continued
+    bool continuedAtEnd() const { return continuedAtEnd_; }
+    // Lines the statement last read took beyond its first.
+    int32_t linesJoined() const { return entries_.empty() ? 0 : entries_.back().linesJoined; }
     const std::string& currentFileName() const;
     int32_t currentLine() const;
     // Every file of the run read so far, as resolved, once each in the order first read: the
@@ -76,6 +102,8 @@ public:
 
 private:
     std::string find(std::string_view name, bool askProvider) const;
+    // A line that may continue: joins the lines of its statement into joined_.
+    [[gnu::noinline]] void joinContinued(TFileStackEntry& e, std::string_view& line);
     // The provider's name of a candidate when the provider has it, else "".
     std::string providedName(const std::string& candidate) const;
     // Reads a resolved file into a new entry; ECircularReference when it is already open.
@@ -87,4 +115,7 @@ private:
     std::string currentDirectory_; // "" = the working directory
     std::vector<TFileStackEntry> entries_;
     std::vector<std::string> filesRead_;
+    std::string joined_; // the statement made of continued lines
+    bool continued_ = false;
+    bool continuedAtEnd_ = false;
 };

@@ -52,18 +52,21 @@ void TMacroDefinitions::clear()
     open_ = -1;
 }
 
-void TMacroStack::push(int32_t macroIndex, TStringList params)
+void TMacroStack::push(int32_t macroIndex, TStringList params, bool lists)
 {
     TMacroStackElement e;
     e.macroIndex = macroIndex;
     e.instance = ++instanceCounter_;
     e.params = std::move(params);
+    e.lists = lists;
     elements_.push_back(std::move(e));
 }
 
 void TMacroStack::pushRepeat(int32_t bodyIndex, int32_t count, TStringList params, int32_t fileLine)
 {
-    push(bodyIndex, std::move(params));
+    // Inside an expansion the repetition takes over its parameters, and with them their lists.
+    const bool lists = !elements_.empty() && elements_.back().lists;
+    push(bodyIndex, std::move(params), lists);
     elements_.back().repeatsLeft = count - 1;
     elements_.back().fileLine = fileLine;
 }
@@ -283,4 +286,88 @@ void TDefineTable::clear()
     replacements_.clear();
     lines_.clear();
     usedAsReplacement_.clear();
+}
+
+namespace {
+
+// End of the string that opens at text[i] (the index of its closing quote), or i when the quote
+// opens none: a "'" without a second one is a character of its own (AF').
+std::size_t stringEnd(std::string_view text, std::size_t i)
+{
+    const std::size_t close = text.find(text[i], i + 1);
+    if (close != std::string_view::npos)
+        return close;
+    return text[i] == '"' ? text.size() - 1 : i;
+}
+
+// Where a group closes in one of its arguments; depth carries over to the next argument.
+enum class GroupScan { Open, ClosedAtEnd, ClosedInside };
+
+GroupScan scanGroupArgument(std::string_view arg, int32_t& depth)
+{
+    for (std::size_t i = 0; i < arg.size(); ++i) {
+        const char c = arg[i];
+        if (c == '"' || c == '\'') {
+            i = stringEnd(arg, i);
+        } else if ((c == '<' || c == '>') && i + 1 < arg.size() && arg[i + 1] == '=') {
+            ++i;
+        } else if (c == '<') {
+            ++depth;
+        } else if (c == '>' && --depth == 0) {
+            return i + 1 == arg.size() ? GroupScan::ClosedAtEnd : GroupScan::ClosedInside;
+        }
+    }
+    return GroupScan::Open;
+}
+
+} // namespace
+
+void groupMacroArguments(TStringList& args)
+{
+    TStringList out;
+    std::string group;
+    const std::size_t n = args.count();
+    std::size_t i = 0;
+    while (i < n) {
+        const std::string& first = args.line(i);
+        std::size_t last = i;
+        GroupScan scan = GroupScan::Open;
+        if (!first.empty() && first[0] == '<') {
+            int32_t depth = 0;
+            for (last = i; last < n; ++last) {
+                scan = scanGroupArgument(args.line(last), depth);
+                if (scan != GroupScan::Open)
+                    break;
+            }
+        }
+        if (scan != GroupScan::ClosedAtEnd) {
+            out.add(first);
+            ++i;
+            continue;
+        }
+        group.clear();
+        for (std::size_t j = i; j <= last; ++j) {
+            if (j > i)
+                group.push_back(',');
+            group += args.line(j);
+        }
+        out.add(std::string_view(group).substr(1, group.size() - 2));
+        i = last + 1;
+    }
+    args = std::move(out);
+}
+
+void splitAtCommas(std::string_view text, TStringList& out)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"' || c == '\'') {
+            i = stringEnd(text, i);
+        } else if (c == ',') {
+            out.add(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    out.add(text.substr(start));
 }

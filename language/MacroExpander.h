@@ -51,13 +51,14 @@ struct TMacroStackElement {
     int32_t repeatsLeft = 0; // REPT: repetitions after the current one (0 for macros)
     int32_t fileLine = 0;    // REPT read from a file: its line, named by messages of the repetition
     TStringList params;
+    bool lists = false; // a parameter may hold a list with commas (passed as "<a,b>")
 };
 
 class TMacroStack {
 public:
     static constexpr int32_t kMaxDepth = 250;
 
-    void push(int32_t macroIndex, TStringList params);
+    void push(int32_t macroIndex, TStringList params, bool lists = false);
     // A REPT repetition: the body is taken count times, each time as a new instance (own "~" names);
     // fileLine is the REPT line when read from a file (0 inside an expansion).
     void pushRepeat(int32_t bodyIndex, int32_t count, TStringList params, int32_t fileLine);
@@ -69,6 +70,7 @@ public:
     // Next body line of the innermost expansion, or nullptr at the end of its body.
     const std::string* nextBodyLine(const TMacroDefinitions& definitions);
     const TMacroStackElement& top() const; // EMacroNotOpen when empty
+    bool topHasLists() const { return !elements_.empty() && elements_.back().lists; }
     // "_INSTANCE" + instance number of the innermost expansion; ETildeOutsideMacro when empty.
     std::string instanceName() const;
     // "~NAME" -> "_INSTANCE<n>_NAME"; names without "~" are returned unchanged.
@@ -108,3 +110,12 @@ private:
     std::unordered_set<std::string> usedAsReplacement_;
     std::unordered_map<std::string, int32_t> lines_;
 };
+
+// The arguments of a macro call as the line splitter cut them at its commas -> the arguments passed.
+// A run of arguments whose first begins with "<" and whose matching ">" is the last character of
+// one of them is one argument: the run joined by its commas, the two brackets removed. Inside the
+// run "<" opens and ">" closes, except in "<=" and ">="; strings are skipped. Every other argument,
+// an unbalanced "<" too, stays as it is.
+void groupMacroArguments(TStringList& args);
+// Adds the pieces of text cut at its commas outside strings to out.
+void splitAtCommas(std::string_view text, TStringList& out);

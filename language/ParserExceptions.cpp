@@ -57,6 +57,7 @@ constexpr TErrorText kErrorTexts[] = {
     {41, "REPT without ENDREPT", "REPT ohne ENDREPT"},
     {42, "ENDREPT without preceding REPT", "ENDREPT ohne vorangehendes REPT"},
     {43, "Too many lines repeated by REPT", "Zu viele durch REPT wiederholte Zeilen"},
+    {50, "Line continued by \\ at the end of the file", "Zeile mit \\ am Dateiende fortgesetzt"},
     {51, "Label already defined", "Label schon deklariert"},
     {52, "Undefined label", "Label nicht definiert"},
     {53, "Reserved word cannot be used as label", "Reserviertes Wort kann nicht als Label verwendet werden"},

@@ -86,6 +86,7 @@ ORBIL_ERROR(EELSEIFWithoutIF, EParserError, 40)
 ORBIL_ERROR(EREPTWithoutENDREPT, EParserError, 41)
 ORBIL_ERROR(EENDREPTWithoutREPT, EParserError, 42)
 ORBIL_ERROR(ETooManyRepeatedLines, EParserError, 43)
+ORBIL_ERROR(EContinuationAtEnd, EParserError, 50)
 
 ORBIL_ERROR(EStringOverflow, EExpressionError, 101)
 ORBIL_ERROR(EConstantOverflow, EExpressionError, 102)

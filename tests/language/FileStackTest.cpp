@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 #include <unistd.h>
 
 #include "FileStack.h"
@@ -173,4 +174,46 @@ TEST(FileStack, CircularInclusionOfProvidedFiles)
     EXPECT_THROW(s.replaceTop("c.asm"), ECircularReference);
     EXPECT_THROW(s.replaceTop("a.asm"), ECircularReference);
     EXPECT_EQ(s.currentFileName(), dir.file("d.asm"));
+}
+
+TEST(FileStack, ContinuedLinesMakeOneStatementAtTheirFirstLine)
+{
+    TTempDir dir;
+    TMapProvider provider;
+    provider.texts[dir.file("main.asm")] = "a\n"
+                                           " DEFB 1,2,\\\r\n"
+                                           "    3,4 \\ \t\n"
+                                           "\t5\n"
+                                           " DEFM \"x\\\"\n"
+                                           " DEFM \"open\\\n"
+                                           " LD A,AF' \\\n"
+                                           "B\n"
+                                           " NOP ; note \\\n"
+                                           " DEFB 'a',\\\n"
+                                           "\\\n"
+                                           "'b'\n"
+                                           "last \\\n";
+    TFileStack s("", &provider);
+    s.push(dir.file("main.asm"));
+    // statement read -> its first line, the lines joined to it, the file ended after a continuation
+    const std::tuple<const char*, int32_t, int32_t, bool> expected[] = {
+        {"a", 1, 0, false},
+        {" DEFB 1,2,3,4 5", 2, 2, false},
+        {" DEFM \"x\\\"", 5, 0, false},    // the backslash inside a string
+        {" DEFM \"open\\", 6, 0, false},   // an open string never continues
+        {" LD A,AF' B", 7, 1, false},      // a lone ' opens no string
+        {" NOP ; note \\", 9, 0, false},   // nor does a comment
+        {" DEFB 'a','b'", 10, 2, false},   // a line of a backslash alone
+        {"last ", 13, 0, true},
+    };
+    for (const auto& [text, line, joined, atEnd] : expected) {
+        EXPECT_EQ(firstLine(s), text);
+        EXPECT_EQ(s.currentLine(), line) << text;
+        EXPECT_EQ(s.linesJoined(), joined) << text;
+        EXPECT_EQ(s.continued(), joined > 0 || atEnd) << text;
+        if (s.continued()) {
+            EXPECT_EQ(s.continuedAtEnd(), atEnd) << text;
+        }
+    }
+    EXPECT_EQ(firstLine(s), "<end>");
 }

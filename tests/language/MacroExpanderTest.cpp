@@ -1,6 +1,10 @@
 // Macro stack, argument rewriting and the DEFINE table.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "MacroExpander.h"
 #include "ParserExceptions.h"
 
@@ -123,4 +127,53 @@ TEST(MacroExpander, DefinedBracketsAreNotSubstituted)
     EXPECT_EQ(t.definitionLine("YES"), 0);
     t.clear();
     EXPECT_EQ(t.definitionLine("UART"), 0);
+}
+
+namespace {
+
+std::string joined(const TStringList& list)
+{
+    std::string out;
+    for (const std::string& s : list)
+        out += "[" + s + "]";
+    return out;
+}
+
+} // namespace
+
+TEST(MacroArguments, GroupsAndPieces)
+{
+    // arguments as the splitter cut them -> arguments passed
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"<0EDH", "042H>"}, "[0EDH,042H]"},
+        {{"1", "<2>", "3"}, "[1][2][3]"},
+        {{"<\"A,>\"", "'>'>"}, "[\"A,>\",'>']"},       // strings skipped, their commas kept
+        {{"3<4", "2>1"}, "[3<4][2>1]"},                 // comparisons: no group
+        {{"<1", "2>=1"}, "[<1][2>=1]"},                 // ">=" closes nothing
+        {{"<A<=B>"}, "[A<=B]"},
+        {{"<1", "<2>", "3>"}, "[1,<2>,3]"},             // nested: the outer pair goes
+        {{"<7", "8"}, "[<7][8]"},                        // unbalanced: ordinary text
+        {{"<10>1", "2>"}, "[<10>1][2>]"},                // closed inside an argument
+        {{"<>"}, "[]"},
+        {{"AF'", "<'", "1>"}, "[AF'][',1]"},          // a lone "'" is a character
+    };
+    for (const auto& [args, expected] : cases) {
+        TStringList list;
+        for (const char* a : args)
+            list.add(a);
+        groupMacroArguments(list);
+        EXPECT_EQ(joined(list), expected) << args.front();
+    }
+    // a passed list -> its pieces
+    const std::pair<const char*, const char*> pieces[] = {
+        {"0EDH,042H", "[0EDH][042H]"},
+        {"\"A,B\",'C',\",\"", "[\"A,B\"]['C'][\",\"]"},
+        {"X", "[X]"},
+        {"", "[]"},
+    };
+    for (const auto& [text, expected] : pieces) {
+        TStringList list;
+        splitAtCommas(text, list);
+        EXPECT_EQ(joined(list), expected) << text;
+    }
 }

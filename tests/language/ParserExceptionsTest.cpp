@@ -18,6 +18,8 @@ TEST(ParserExceptions, TextsInBothLanguagesWithFallback)
     EXPECT_STREQ(errorText(42, 0), "ENDREPT without preceding REPT");
     EXPECT_STREQ(errorText(43, 0), "Too many lines repeated by REPT");
     EXPECT_STREQ(errorText(99, 0), "Internal error");
+    EXPECT_STREQ(errorText(50, 0), "Line continued by \\ at the end of the file");
+    EXPECT_STREQ(errorText(50, 1), "Zeile mit \\ am Dateiende fortgesetzt");
     EXPECT_STREQ(errorText(499, 1), "Interner Fehler");
     EXPECT_STREQ(errorText(500, 0), errorText(105, 0));
     EXPECT_STREQ(errorText(503, 0), "Assembler DLL need newer version of PARSER.DLL");
@@ -33,6 +35,7 @@ TEST(ParserExceptions, ClassesCarryTheirNumbers)
     EXPECT_EQ(EREPTWithoutENDREPT().number(), 41);
     EXPECT_EQ(EENDREPTWithoutREPT().number(), 42);
     EXPECT_EQ(ETooManyRepeatedLines().number(), 43);
+    EXPECT_EQ(EContinuationAtEnd().number(), 50);
     EXPECT_EQ(EUndefinedLabel().number(), 52);
     EXPECT_EQ(EInvalidMacroParam().number(), 112);
     EXPECT_EQ(EInternalError().number(), 500);

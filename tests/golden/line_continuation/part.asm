@@ -1,0 +1,3 @@
+; the last statement of this file has no end
+        TBYTE 20
+        TBYTE 21,\
