@@ -88,7 +88,7 @@ TDiagnosticsByFile TChecker::check(const TServerConfig& config, const std::strin
                                    const std::map<std::string, std::string>& texts) const
 {
     TDiagnosticsByFile result;
-    std::vector<TDiagnostic>& mainList = result[mainFile];
+    result[mainFile];
     TTextProvider provider;
     for (const auto& [path, text] : texts)
         provider.add(path, ansi::fromUtf8(text));
@@ -99,7 +99,7 @@ TDiagnosticsByFile TChecker::check(const TServerConfig& config, const std::strin
     if (const auto it = texts.find(mainFile); it != texts.end()) {
         mainText = ansi::fromUtf8(it->second);
     } else if (!readText(mainFile, mainText)) {
-        mainList.push_back({0, lspseverity::kError, format(lsptext::kUnreadable, mainFile.c_str())});
+        result[kNoFile].push_back({0, lspseverity::kError, format(lsptext::kUnreadable, mainFile.c_str())});
         return result;
     }
     provider.add(copy, mainText);
@@ -117,8 +117,8 @@ TDiagnosticsByFile TChecker::check(const TServerConfig& config, const std::strin
         PARSER_CLEAR();
         if (!detail.empty())
             text.append(": ").append(detail);
-        mainList.push_back({0, lspseverity::kError,
-                            format(lsptext::kBackendFailed, config.backend.c_str(), ansi::toUtf8(text).c_str())});
+        result[kNoFile].push_back(
+            {0, lspseverity::kError, format(lsptext::kBackendFailed, config.backend.c_str(), ansi::toUtf8(text).c_str())});
         return result;
     }
     TASMSpecialInfo info;

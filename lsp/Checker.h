@@ -25,8 +25,11 @@ struct TDiagnostic {
     std::string message; // UTF-8
 };
 
-// Diagnostics by absolute file path; the main file is always present (empty when clean).
+// Diagnostics by absolute file path; the main file is always present (empty when clean). Failures
+// that stopped the check before it read a line (the main file unreadable, the back-end not
+// loadable) come under kNoFile: the client shows them at the document that started the check.
 using TDiagnosticsByFile = std::map<std::string, std::vector<TDiagnostic>>;
+inline const std::string kNoFile;
 
 class TChecker {
 public:

@@ -153,6 +153,12 @@ void TLanguageServer::checkNow(const std::string& uri)
     for (const auto& [u, d] : documents_.all())
         texts[d.path] = d.text;
     TDiagnosticsByFile found = checker_.check(config_, mainFileFor(doc->path), texts);
+    if (const auto failure = found.find(kNoFile); failure != found.end()) {
+        std::vector<TDiagnostic> list = std::move(failure->second);
+        found.erase(failure);
+        auto& target = found[doc->path];
+        target.insert(target.begin(), list.begin(), list.end());
+    }
     // Files that had findings and have none now get an empty list.
     for (const std::string& path : std::set<std::string>(withDiagnostics_))
         found.try_emplace(path);

@@ -329,14 +329,22 @@ TEST(LspProtocol, CleanFilesAndUnusableSetups)
         server.notify("textDocument/didSave", {{"textDocument", {{"uri", "file://" + dir.path() + "/clean%20file.asm"}}}});
         EXPECT_EQ(server.diagnostics(dir.path() + "/clean%20file.asm"), json::array());
     }
-    {
-        // A back-end that cannot be loaded: one error on the first line, and the server goes on.
+    // Checks that cannot start: one error on the first line of the document, and the server goes on.
+    const struct {
+        json options;
+        const char* message;
+    } failures[] = {
+        {{{"backend", std::string(ORBIL_TEST_BACKEND_DIR) + "TGT_NOTALIB.so"}}, "cannot load the back-end"},
+        {{{"backend", kBackend}, {"mainFile", "sub/nothere.asm"}}, "cannot read "},
+    };
+    for (const auto& f : failures) {
         TServerProcess server(dir.path());
-        server.initialize({{"backend", std::string(ORBIL_TEST_BACKEND_DIR) + "TGT_NOTALIB.so"}});
+        server.request(1, "initialize", {{"rootUri", "file://" + dir.path()}, {"initializationOptions", f.options}});
+        server.response(1);
         server.open(dir.file("x.asm"), " TNOP\n");
         const json d = server.diagnostics(dir.file("x.asm"));
         ASSERT_EQ(d.size(), 1u) << d.dump();
-        EXPECT_NE(d[0]["message"].get<std::string>().find("cannot load the back-end"), std::string::npos);
+        EXPECT_NE(d[0]["message"].get<std::string>().find(f.message), std::string::npos) << d.dump();
         server.request(2, "shutdown");
         EXPECT_EQ(server.response(2)["result"], nullptr);
     }
