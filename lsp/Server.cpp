@@ -87,7 +87,7 @@ void TLanguageServer::registerMethods()
             logMessage(kLogWarning, format(lsptext::kUnknownDocument, uri.c_str()));
             return;
         }
-        pendingUri_ = uri;
+        pendingUris_.insert(uri);
         pendingDeadline_ = std::chrono::steady_clock::now() + kDebounce;
     });
     rpc_.onNotification("textDocument/didSave", [this](const json& params) {
@@ -102,8 +102,7 @@ void TLanguageServer::registerMethods()
             return;
         const std::string path = doc->path;
         documents_.close(uri);
-        if (pendingUri_ == uri)
-            pendingUri_.reset();
+        pendingUris_.erase(uri);
         publish(path, {});
     });
 }
@@ -144,8 +143,7 @@ void TLanguageServer::publish(const std::string& path, const std::vector<TDiagno
 
 void TLanguageServer::checkNow(const std::string& uri)
 {
-    if (pendingUri_ == uri)
-        pendingUri_.reset();
+    pendingUris_.erase(uri);
     const TDocument* doc = documents_.find(uri);
     if (!doc)
         return;
@@ -173,7 +171,7 @@ int TLanguageServer::run()
     while (!exitRequested_ && !outputBroken_) {
         if (queue.empty()) {
             int timeout = -1;
-            if (pendingUri_) {
+            if (!pendingUris_.empty()) {
                 const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(pendingDeadline_ -
                                                                                         std::chrono::steady_clock::now());
                 timeout = left.count() > 0 ? static_cast<int>(left.count()) : 0;
@@ -181,10 +179,14 @@ int TLanguageServer::run()
             std::string body;
             TMessageReader::TStatus status = reader_.next(body, timeout);
             if (status == TMessageReader::TStatus::Timeout) {
-                if (pendingUri_) {
-                    const std::string uri = *pendingUri_; // checkNow() clears pendingUri_
-                    checkNow(uri);
+                // One check per main file: with a configured main file, one run covers them all.
+                std::set<std::string> mains;
+                for (const std::string& uri : std::set<std::string>(pendingUris_)) {
+                    const TDocument* doc = documents_.find(uri);
+                    if (doc && mains.insert(mainFileFor(doc->path)).second)
+                        checkNow(uri);
                 }
+                pendingUris_.clear();
                 continue;
             }
             if (status == TMessageReader::TStatus::End)

@@ -46,8 +46,8 @@ private:
     bool exitRequested_ = false;
     bool outputBroken_ = false;
     std::string workspace_;
-    // The document whose change waits for the debounce deadline.
-    std::optional<std::string> pendingUri_;
+    // The documents whose changes wait for the debounce deadline.
+    std::set<std::string> pendingUris_;
     std::chrono::steady_clock::time_point pendingDeadline_;
     std::set<std::string> withDiagnostics_; // paths that were last published with findings
 };
