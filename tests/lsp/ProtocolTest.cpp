@@ -328,6 +328,13 @@ TEST(LspProtocol, CleanFilesAndUnusableSetups)
         // A save checks again.
         server.notify("textDocument/didSave", {{"textDocument", {{"uri", "file://" + dir.path() + "/clean%20file.asm"}}}});
         EXPECT_EQ(server.diagnostics(dir.path() + "/clean%20file.asm"), json::array());
+        // Changes in quick succession are checked once, in their final state: an error that lasted
+        // one keystroke is never shown.
+        for (const char* text : {" DEFW broken\n", " TNOP\n"})
+            server.notify("textDocument/didChange",
+                          {{"textDocument", {{"uri", "file://" + dir.path() + "/clean%20file.asm"}, {"version", 2}}},
+                           {"contentChanges", json::array({{{"text", text}}})}});
+        EXPECT_EQ(server.diagnostics(dir.path() + "/clean%20file.asm"), json::array());
     }
     // Checks that cannot start: one error on the first line of the document, and the server goes on.
     const struct {
