@@ -107,10 +107,6 @@ void TLanguageServer::registerMethods()
     });
 }
 
-std::string TLanguageServer::mainFileFor(const std::string& path) const
-{
-    return config_.mainFile.empty() ? path : config_.mainFile;
-}
 
 void TLanguageServer::publish(const std::string& path, const std::vector<TDiagnostic>& diagnostics)
 {
@@ -150,7 +146,7 @@ void TLanguageServer::checkNow(const std::string& uri)
     std::map<std::string, std::string> texts;
     for (const auto& [u, d] : documents_.all())
         texts[d.path] = d.text;
-    TDiagnosticsByFile found = checker_.check(config_, mainFileFor(doc->path), texts);
+    TDiagnosticsByFile found = checker_.check(config_, config_.mainFileFor(doc->path), texts);
     if (const auto failure = found.find(kNoFile); failure != found.end()) {
         std::vector<TDiagnostic> list = std::move(failure->second);
         found.erase(failure);
@@ -183,7 +179,7 @@ int TLanguageServer::run()
                 std::set<std::string> mains;
                 for (const std::string& uri : std::set<std::string>(pendingUris_)) {
                     const TDocument* doc = documents_.find(uri);
-                    if (doc && mains.insert(mainFileFor(doc->path)).second)
+                    if (doc && mains.insert(config_.mainFileFor(doc->path)).second)
                         checkNow(uri);
                 }
                 pendingUris_.clear();

@@ -30,8 +30,6 @@ private:
     void registerMethods();
     void send(const nlohmann::json& message);
     void logMessage(int type, const std::string& text);
-    // The main file of a check started by a document.
-    std::string mainFileFor(const std::string& path) const;
     void checkNow(const std::string& uri);
     void publish(const std::string& path, const std::vector<TDiagnostic>& diagnostics);
 

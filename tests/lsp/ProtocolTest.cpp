@@ -356,3 +356,24 @@ TEST(LspProtocol, CleanFilesAndUnusableSetups)
         EXPECT_EQ(server.response(2)["result"], nullptr);
     }
 }
+
+TEST(LspProtocol, ProjectFileOfTheWorkspaceChoosesMainFileAndBackEnd)
+{
+    TTempDir dir;
+    writeFile(dir.file("main.asm"), " TNOP\n DEFW onlyinmain\n INCLUDE \"inc.asm\"\n");
+    writeFile(dir.file("inc.asm"), " TNOP\n");
+    writeFile(dir.file("other.asm"), " TNOP\n");
+    writeFile(dir.file("Demo.APJ"), "\n" + kBackend + "\nWARNINGS=1;\n\n0\n2\nmain.asm\ninc.asm\n1\n0\n0\n0\n");
+    const std::vector<std::string> before = listing(dir.path());
+    TServerProcess server(dir.path() + "/..");
+    server.request(1, "initialize", {{"rootUri", "file://" + dir.path()}});
+    ASSERT_TRUE(server.response(1).contains("result"));
+    // A member of the project: the project's main file is checked, with the member's unsaved text.
+    server.open(dir.file("inc.asm"), " DEFW ininc\n");
+    EXPECT_EQ(summary(server.diagnostics(dir.file("inc.asm"))), std::vector<std::string>{"0: E52: Undefined label [1]"});
+    EXPECT_EQ(summary(server.diagnostics(dir.file("main.asm"))), std::vector<std::string>{"1: E52: Undefined label [1]"});
+    // Another file is its own main file.
+    server.open(dir.file("other.asm"), " DEFW inother\n");
+    EXPECT_EQ(summary(server.diagnostics(dir.file("other.asm"))), std::vector<std::string>{"0: E52: Undefined label [1]"});
+    EXPECT_EQ(listing(dir.path()), before);
+}
