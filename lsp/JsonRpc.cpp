@@ -28,7 +28,7 @@ std::optional<std::string> TJsonRpc::handle(const std::string& body)
 {
     json message = json::parse(body, nullptr, false);
     if (message.is_discarded())
-        return errorResponse(nullptr, rpcerror::kParseError, format(lsptext::kParseError, "syntax error"));
+        return errorResponse(nullptr, rpcerror::kParseError, lsptext::kParseError);
     if (!message.is_object())
         return errorResponse(nullptr, rpcerror::kInvalidRequest, lsptext::kInvalidRequest);
     const auto idIt = message.find("id");

@@ -2,7 +2,7 @@
 #pragma once
 
 namespace lsptext {
-inline constexpr const char* kParseError = "the message is not valid JSON: %s";
+inline constexpr const char* kParseError = "the message is not valid JSON";
 inline constexpr const char* kInvalidRequest = "not a JSON-RPC 2.0 request or notification";
 inline constexpr const char* kMethodNotFound = "unknown method '%s'";
 inline constexpr const char* kInvalidParams = "invalid parameters of '%s': %s";
@@ -14,7 +14,6 @@ inline constexpr const char* kDamagedHeader = "a message without a valid Content
 inline constexpr const char* kUnknownDocument = "'%s' changed, but it is not open";
 inline constexpr const char* kUnknownCpu = "unknown CPU '%s'; known: z80, hd64180, z80180, 8051, avr, 8048";
 inline constexpr const char* kBackendFailed = "cannot load the back-end %s: %s";
-inline constexpr const char* kEngineFailed = "the assembler stopped: %s";
 inline constexpr const char* kMacroLine = "(macro line %d)";
 inline constexpr const char* kEcho = "echo: %s";
 inline constexpr const char* kUnreadable = "cannot read %s";
