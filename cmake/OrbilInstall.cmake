@@ -1,11 +1,11 @@
 # Installation: the program directory PREFIX/lib/orbil holds every deliverable together (programs,
 # engine, back-ends, data files, help pages, translations), as in the build tree's bin folder;
-# PREFIX/bin holds relative links to the two programs. The programs find the program directory
+# PREFIX/bin holds relative links to the three programs. The programs find the program directory
 # through /proc/self/exe, which names the file behind the link, and their libraries through the
 # RPATH $ORIGIN. Beside them: manual pages, the desktop entry, the icon and the MIME types.
 set(ORBIL_INSTALL_PROGRAM_DIR lib/orbil)
 
-install(TARGETS orbil orbil-asm Parser OrbilDialogs TGT_Z80 TGT_51 TGT_AVR TGT_48
+install(TARGETS orbil orbil-asm orbil-lsp Parser OrbilDialogs TGT_Z80 TGT_51 TGT_AVR TGT_48
   RUNTIME DESTINATION ${ORBIL_INSTALL_PROGRAM_DIR}
   LIBRARY DESTINATION ${ORBIL_INSTALL_PROGRAM_DIR})
 list(TRANSFORM ORBIL_DATA_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE orbil_data_sources)
@@ -16,7 +16,7 @@ install(DIRECTORY ${ORBIL_BIN_DIR}/help DESTINATION ${ORBIL_INSTALL_PROGRAM_DIR}
 install(DIRECTORY ${ORBIL_BIN_DIR}/translations/ DESTINATION ${ORBIL_INSTALL_PROGRAM_DIR}/translations OPTIONAL
   FILES_MATCHING PATTERN "*.qm")
 
-foreach(program orbil orbil-asm)
+foreach(program orbil orbil-asm orbil-lsp)
   install(CODE "
     set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${program}\")
     file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")

@@ -9,7 +9,7 @@ check_installed_tree() {
   local programs=$root/lib/orbil
 
   # Everything in one program directory, nothing of the tests.
-  local expected=(orbil orbil-asm libParser.so libOrbilDialogs.so TGT_Z80.so TGT_51.so TGT_AVR.so TGT_48.so
+  local expected=(orbil orbil-asm orbil-lsp libParser.so libOrbilDialogs.so TGT_Z80.so TGT_51.so TGT_AVR.so TGT_48.so
                   PARSER.SHP PARSER.SHR TGT_Z80.SHP TGT_Z80.SHR TGT_51.SHP TGT_51.SHR TGT_51.PRC
                   TGT_AVR.SHP TGT_AVR.SHR TGT_AVR.PRC TGT_48.SHP TGT_48.SHR)
   for f in "${expected[@]}"; do
@@ -27,12 +27,12 @@ check_installed_tree() {
 
   # The commands are relative links into the program directory; every library is found through
   # $ORIGIN alone.
-  for p in orbil orbil-asm; do
+  for p in orbil orbil-asm orbil-lsp; do
     [ -L "$root/bin/$p" ] || fail "$root/bin/$p is not a symbolic link"
     [ "$(readlink "$root/bin/$p")" = "../lib/orbil/$p" ] || fail "$root/bin/$p -> $(readlink "$root/bin/$p")"
     [ -x "$root/bin/$p" ] || fail "$root/bin/$p does not reach a program"
   done
-  for elf in orbil orbil-asm libParser.so libOrbilDialogs.so TGT_Z80.so TGT_51.so TGT_AVR.so TGT_48.so; do
+  for elf in orbil orbil-asm orbil-lsp libParser.so libOrbilDialogs.so TGT_Z80.so TGT_51.so TGT_AVR.so TGT_48.so; do
     local paths
     paths=$(readelf -d "$programs/$elf" | sed -n 's/.*(\(RPATH\|RUNPATH\)).*\[\(.*\)\]/\2/p')
     [ "$paths" = '$ORIGIN' ] || fail "$elf: library search path '$paths' (want \$ORIGIN)"
@@ -43,6 +43,15 @@ check_installed_tree() {
   local ide
   ide=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$root/bin/orbil" --version) || fail "orbil --version failed"
   [ "$ide" = "orbil $version" ] || fail "orbil --version: $ide"
+  # The language server answers initialize without a display and ends with 0 after shutdown and exit.
+  local lsp_in='' body
+  for body in '{"jsonrpc":"2.0","id":1,"method":"initialize","params":{}}' '{"jsonrpc":"2.0","id":2,"method":"shutdown"}' \
+              '{"jsonrpc":"2.0","method":"exit"}'; do
+    lsp_in+="Content-Length: ${#body}"$'\r\n\r\n'"$body"
+  done
+  local lsp_out
+  lsp_out=$(printf '%s' "$lsp_in" | env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/orbil-lsp") || fail "orbil-lsp did not end with 0"
+  grep -q '"textDocumentSync"' <<<"$lsp_out" || fail "orbil-lsp did not answer initialize: $lsp_out"
   [ "$("$root/bin/orbil-asm" --list-cpus | wc -l)" -eq 4 ] || fail "orbil-asm --list-cpus: $("$root/bin/orbil-asm" --list-cpus)"
 
   # The examples assemble with the installed orbil-asm to the same code as with the build tree's.

@@ -1,0 +1,165 @@
+// Syntax check through libParser.so.
+#include "Checker.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "Ansi.h"
+#include "FilePaths.h"
+#include "LspTexts.h"
+#include "ParserExports.h"
+#include "ResultFile.h"
+
+namespace {
+
+template <typename... Args> std::string format(const char* pattern, Args... args)
+{
+    char buffer[2048];
+    std::snprintf(buffer, sizeof buffer, pattern, args...);
+    return buffer;
+}
+
+// The sources held in memory, in the engine's encoding, by lexically normal absolute path; a name
+// that matches none exactly matches one that differs only in letter case.
+class TTextProvider : public TSourceProvider {
+public:
+    void add(const std::string& path, std::string ansiText) { texts_[paths::lexicallyNormal(path)] = std::move(ansiText); }
+    const std::string* sourceText(const std::string& fullName) const override
+    {
+        if (const auto it = texts_.find(fullName); it != texts_.end())
+            return &it->second;
+        for (const auto& [name, text] : texts_)
+            if (ansi::equalNoCase(name, fullName))
+                return &text;
+        return nullptr;
+    }
+
+private:
+    std::map<std::string, std::string> texts_;
+};
+
+// No windows, nothing to pump: the engine must not load the dialog library.
+class TLspHost : public THostApplication {
+public:
+    explicit TLspHost(const TSourceProvider& sources) : sources_(sources) {}
+    std::string programDirectory() const override
+    {
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        return n <= 0 ? std::string("./") : paths::directoryOf(std::string(buffer, static_cast<std::size_t>(n)));
+    }
+    void processMessages() override {}
+    bool hasGui() const override { return false; }
+    QWidget* parentWindow() const override { return nullptr; }
+    const TSourceProvider* sourceProvider() const override { return &sources_; }
+
+private:
+    const TSourceProvider& sources_;
+};
+
+bool readText(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return !in.bad();
+}
+
+std::string quotedDir(const std::string& dir) { return dir.find(';') == std::string::npos ? dir : "\"" + dir + "\""; }
+
+} // namespace
+
+void TChecker::clearScratch() const
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(scratchDir_, ec))
+        std::filesystem::remove_all(entry.path(), ec);
+}
+
+TDiagnosticsByFile TChecker::check(const TServerConfig& config, const std::string& mainFile,
+                                   const std::map<std::string, std::string>& texts) const
+{
+    TDiagnosticsByFile result;
+    result[mainFile];
+    TTextProvider provider;
+    for (const auto& [path, text] : texts)
+        provider.add(path, ansi::fromUtf8(text));
+
+    // The copy of the main file in the scratch folder.
+    const std::string copy = paths::lexicallyNormal(scratchDir_ + "/" + paths::fileNameOf(mainFile));
+    std::string mainText;
+    if (const auto it = texts.find(mainFile); it != texts.end()) {
+        mainText = ansi::fromUtf8(it->second);
+    } else if (!readText(mainFile, mainText)) {
+        result[kNoFile].push_back({0, lspseverity::kError, format(lsptext::kUnreadable, mainFile.c_str())});
+        return result;
+    }
+    provider.add(copy, mainText);
+
+    TLspHost host(provider);
+    std::string searchPath = quotedDir(paths::directoryOf(mainFile));
+    if (!config.includePaths.empty())
+        searchPath.append(";").append(config.searchPath());
+    const int32_t setup = PARSER_SETUP(std::string(kEngineOptionsOff) + config.engineOptions, searchPath, config.backend,
+                                       config.backendOptions, &host);
+    if (setup != setupresult::kReady) {
+        std::string text, detail;
+        PARSER_GETERRORTEXT(text, 0, setup);
+        PARSER_GETSETUPMESSAGE(detail, 0);
+        PARSER_CLEAR();
+        if (!detail.empty())
+            text.append(": ").append(detail);
+        result[kNoFile].push_back(
+            {0, lspseverity::kError, format(lsptext::kBackendFailed, config.backend.c_str(), ansi::toUtf8(text).c_str())});
+        return result;
+    }
+    TASMSpecialInfo info;
+    info.CheckOnly = 1;
+    PARSER_ASSEMBLE(copy, &host, 0, &info);
+    TStringList lines;
+    PARSER_GETRESULTLINES(lines);
+    for (const TResultRecord& record : resultRecords(lines)) {
+        TDiagnostic d;
+        if (record.kind == resultkind::kHint)
+            continue; // "completed without errors" is no finding
+        if (record.kind == resultkind::kText) {
+            d.severity = lspseverity::kInformation;
+            d.message = format(lsptext::kEcho, ansi::toUtf8(record.text).c_str());
+        } else {
+            std::string text;
+            PARSER_GETERRORTEXT(text, 0, record.number);
+            d.severity = record.kind == resultkind::kWarning ? lspseverity::kWarning : lspseverity::kError;
+            d.message = format("%c%d: %s", record.kind == resultkind::kWarning ? 'W' : 'E', record.number,
+                               ansi::toUtf8(text).c_str());
+            if (!record.text.empty())
+                d.message += ": " + ansi::toUtf8(record.text);
+        }
+        if (record.macroLine > 0)
+            d.message.append(" ").append(format(lsptext::kMacroLine, record.macroLine));
+        d.line = record.line > 0 ? record.line - 1 : 0;
+        std::string file = record.file == "?" ? copy : paths::lexicallyNormal(record.file);
+        if (file == copy || record.line <= 0) {
+            file = mainFile; // the run as a whole, and the copy, stand for the main file
+            if (record.file != "?" && paths::lexicallyNormal(record.file) != copy)
+                d.message.append(" (").append(record.file).append(")");
+        }
+        // The engine reports some errors in more than one pass: one diagnostic each.
+        std::vector<TDiagnostic>& list = result[file];
+        const bool known = std::any_of(list.begin(), list.end(), [&](const TDiagnostic& o) {
+            return o.line == d.line && o.severity == d.severity && o.message == d.message;
+        });
+        if (!known)
+            list.push_back(std::move(d));
+    }
+    PARSER_CLEAR();
+    clearScratch();
+    return result;
+}

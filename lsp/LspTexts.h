@@ -1,0 +1,20 @@
+// Every text orbil-lsp shows its client: diagnostics, error answers and log lines (English).
+#pragma once
+
+namespace lsptext {
+inline constexpr const char* kParseError = "the message is not valid JSON";
+inline constexpr const char* kInvalidRequest = "not a JSON-RPC 2.0 request or notification";
+inline constexpr const char* kMethodNotFound = "unknown method '%s'";
+inline constexpr const char* kInvalidParams = "invalid parameters of '%s': %s";
+inline constexpr const char* kCancelled = "request cancelled";
+inline constexpr const char* kNotInitialized = "the server is not initialized";
+inline constexpr const char* kShutDown = "the server is shutting down";
+inline constexpr const char* kAlreadyInitialized = "the server is already initialized";
+inline constexpr const char* kDamagedHeader = "a message without a valid Content-Length header was skipped";
+inline constexpr const char* kUnknownDocument = "'%s' changed, but it is not open";
+inline constexpr const char* kUnknownCpu = "unknown CPU '%s'; known: z80, hd64180, z80180, 8051, avr, 8048";
+inline constexpr const char* kBackendFailed = "cannot load the back-end %s: %s";
+inline constexpr const char* kMacroLine = "(macro line %d)";
+inline constexpr const char* kEcho = "echo: %s";
+inline constexpr const char* kUnreadable = "cannot read %s";
+} // namespace lsptext

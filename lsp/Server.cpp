@@ -1,0 +1,212 @@
+// The language server.
+#include "Server.h"
+
+#include <cstdio>
+
+#include "LspTexts.h"
+
+using nlohmann::json;
+
+namespace {
+
+template <typename... Args> std::string format(const char* pattern, Args... args)
+{
+    char buffer[2048];
+    std::snprintf(buffer, sizeof buffer, pattern, args...);
+    return buffer;
+}
+
+constexpr int kLogError = 1;
+constexpr int kLogWarning = 2;
+
+} // namespace
+
+TLanguageServer::TLanguageServer(TMessageReader& reader, int outFd, std::string scratchDir)
+    : reader_(reader), outFd_(outFd), checker_(std::move(scratchDir))
+{
+    registerMethods();
+}
+
+void TLanguageServer::send(const json& message)
+{
+    if (!outputBroken_ && !writeAll(outFd_, frameMessage(message.dump(-1, ' ', false, json::error_handler_t::replace))))
+        outputBroken_ = true;
+}
+
+void TLanguageServer::logMessage(int type, const std::string& text)
+{
+    send({{"jsonrpc", "2.0"}, {"method", "window/logMessage"}, {"params", {{"type", type}, {"message", text}}}});
+}
+
+void TLanguageServer::registerMethods()
+{
+    rpc_.setGate([this](const std::string& method, bool isRequest) -> std::optional<int> {
+        if (method == "exit")
+            return std::nullopt;
+        if (shutdown_)
+            return rpcerror::kInvalidRequest;
+        if (!initialized_ && method != "initialize")
+            return isRequest ? std::optional(rpcerror::kServerNotInitialized) : std::optional(0);
+        return std::nullopt;
+    });
+    rpc_.onRequest("initialize", [this](const json& params) -> json {
+        if (initialized_)
+            throw ERpcError(rpcerror::kInvalidRequest, lsptext::kAlreadyInitialized);
+        if (const auto folders = params.find("workspaceFolders"); folders != params.end() && folders->is_array() &&
+                                                                   !folders->empty()) {
+            workspace_ = pathOfUri(folders->at(0).at("uri").get<std::string>()).value_or(std::string());
+        } else if (const auto root = params.find("rootUri"); root != params.end() && root->is_string()) {
+            workspace_ = pathOfUri(root->get<std::string>()).value_or(std::string());
+        }
+        const std::string problem = readInitializationOptions(params.value("initializationOptions", json::object()),
+                                                              workspace_, config_);
+        initialized_ = true;
+        if (!problem.empty())
+            logMessage(kLogWarning, problem);
+        return {{"capabilities",
+                 {{"textDocumentSync", {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}}}},
+                {"serverInfo", {{"name", "orbil-lsp"}}}};
+    });
+    rpc_.onNotification("initialized", [](const json&) {});
+    rpc_.onRequest("shutdown", [this](const json&) -> json {
+        shutdown_ = true;
+        return nullptr;
+    });
+    rpc_.onNotification("exit", [this](const json&) { exitRequested_ = true; });
+    rpc_.onNotification("textDocument/didOpen", [this](const json& params) {
+        const json& doc = params.at("textDocument");
+        const std::string uri = doc.at("uri").get<std::string>();
+        if (!documents_.open(uri, doc.at("text").get<std::string>(), doc.value("version", 0)))
+            return;
+        checkNow(uri);
+    });
+    rpc_.onNotification("textDocument/didChange", [this](const json& params) {
+        const json& doc = params.at("textDocument");
+        const std::string uri = doc.at("uri").get<std::string>();
+        if (!documents_.change(uri, params.at("contentChanges"), doc.value("version", 0))) {
+            logMessage(kLogWarning, format(lsptext::kUnknownDocument, uri.c_str()));
+            return;
+        }
+        pendingUris_.insert(uri);
+        pendingDeadline_ = std::chrono::steady_clock::now() + kDebounce;
+    });
+    rpc_.onNotification("textDocument/didSave", [this](const json& params) {
+        const std::string uri = params.at("textDocument").at("uri").get<std::string>();
+        if (documents_.find(uri))
+            checkNow(uri);
+    });
+    rpc_.onNotification("textDocument/didClose", [this](const json& params) {
+        const std::string uri = params.at("textDocument").at("uri").get<std::string>();
+        const TDocument* doc = documents_.find(uri);
+        if (!doc)
+            return;
+        const std::string path = doc->path;
+        documents_.close(uri);
+        pendingUris_.erase(uri);
+        publish(path, {});
+    });
+}
+
+
+void TLanguageServer::publish(const std::string& path, const std::vector<TDiagnostic>& diagnostics)
+{
+    // The range covers the line as the client holds it (or as the disk has it: then to column 0
+    // of the next line).
+    std::string text;
+    bool known = false;
+    for (const auto& [uri, doc] : documents_.all())
+        if (doc.path == path) {
+            text = doc.text;
+            known = true;
+        }
+    json list = json::array();
+    for (const TDiagnostic& d : diagnostics) {
+        const json end = known ? json{{"line", d.line}, {"character", lineLength(text, d.line)}}
+                               : json{{"line", d.line + 1}, {"character", 0}};
+        list.push_back({{"range", {{"start", {{"line", d.line}, {"character", 0}}}, {"end", end}}},
+                        {"severity", d.severity},
+                        {"source", "orbil"},
+                        {"message", d.message}});
+    }
+    if (diagnostics.empty())
+        withDiagnostics_.erase(path);
+    else
+        withDiagnostics_.insert(path);
+    send({{"jsonrpc", "2.0"},
+          {"method", "textDocument/publishDiagnostics"},
+          {"params", {{"uri", uriOfPath(path)}, {"diagnostics", list}}}});
+}
+
+void TLanguageServer::checkNow(const std::string& uri)
+{
+    pendingUris_.erase(uri);
+    const TDocument* doc = documents_.find(uri);
+    if (!doc)
+        return;
+    std::map<std::string, std::string> texts;
+    for (const auto& [u, d] : documents_.all())
+        texts[d.path] = d.text;
+    TDiagnosticsByFile found = checker_.check(config_, config_.mainFileFor(doc->path), texts);
+    if (const auto failure = found.find(kNoFile); failure != found.end()) {
+        std::vector<TDiagnostic> list = std::move(failure->second);
+        found.erase(failure);
+        auto& target = found[doc->path];
+        target.insert(target.begin(), list.begin(), list.end());
+    }
+    // Files that had findings and have none now get an empty list.
+    for (const std::string& path : std::set<std::string>(withDiagnostics_))
+        found.try_emplace(path);
+    found.try_emplace(doc->path);
+    for (const auto& [path, list] : found)
+        publish(path, list);
+}
+
+int TLanguageServer::run()
+{
+    std::deque<std::string> queue;
+    while (!exitRequested_ && !outputBroken_) {
+        if (queue.empty()) {
+            int timeout = -1;
+            if (!pendingUris_.empty()) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(pendingDeadline_ -
+                                                                                        std::chrono::steady_clock::now());
+                timeout = left.count() > 0 ? static_cast<int>(left.count()) : 0;
+            }
+            std::string body;
+            TMessageReader::TStatus status = reader_.next(body, timeout);
+            if (status == TMessageReader::TStatus::Timeout) {
+                // One check per main file: with a configured main file, one run covers them all.
+                std::set<std::string> mains;
+                for (const std::string& uri : std::set<std::string>(pendingUris_)) {
+                    const TDocument* doc = documents_.find(uri);
+                    if (doc && mains.insert(config_.mainFileFor(doc->path)).second)
+                        checkNow(uri);
+                }
+                pendingUris_.clear();
+                continue;
+            }
+            if (status == TMessageReader::TStatus::End)
+                break;
+            // Everything that arrived with it forms one batch, so that a cancellation can overtake
+            // the request it names.
+            while (status != TMessageReader::TStatus::End && status != TMessageReader::TStatus::Timeout) {
+                if (status == TMessageReader::TStatus::Damaged)
+                    logMessage(kLogError, lsptext::kDamagedHeader);
+                else
+                    queue.push_back(std::move(body));
+                status = reader_.next(body, 0);
+            }
+            for (const std::string& queued : queue) {
+                const json message = json::parse(queued, nullptr, false);
+                if (message.is_object() && message.value("method", json()) == "$/cancelRequest" &&
+                    message.contains("params") && message["params"].is_object() && message["params"].contains("id"))
+                    rpc_.markCancelled(message["params"]["id"]);
+            }
+        }
+        const std::string body = std::move(queue.front());
+        queue.pop_front();
+        if (const std::optional<std::string> response = rpc_.handle(body))
+            send(json::parse(*response));
+    }
+    return shutdown_ ? 0 : 1;
+}
