@@ -7,22 +7,12 @@
 #include <map>
 
 #include "CliTexts.h"
+#include "CpuNames.h"
 
 namespace {
 
-struct TCpu {
-    const char* backend;
-    const char* presetOptions;
-};
-
-const std::map<std::string, TCpu> kCpus = {
-    {"z80", {"TGT_Z80.so", ""}},
-    {"hd64180", {"TGT_Z80.so", "PROCTYPE=HD64180;"}},
-    {"z80180", {"TGT_Z80.so", "PROCTYPE=Z80180;"}},
-    {"8051", {"TGT_51.so", ""}},
-    {"avr", {"TGT_AVR.so", ""}},
-    {"8048", {"TGT_48.so", ""}},
-};
+using TCpu = TCpuName;
+const std::map<std::string, TCpu>& kCpus = cpuNames();
 
 struct TFlag {
     const char* option;

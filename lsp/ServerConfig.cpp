@@ -6,22 +6,14 @@
 #include <map>
 
 #include "ApjProject.h"
+#include "CpuNames.h"
 #include "FilePaths.h"
 #include "LspTexts.h"
 
 namespace {
 
-struct TCpu {
-    const char* backend;
-    const char* presetOptions;
-};
-
-// The CPU names of orbil-asm --cpu.
-const std::map<std::string, TCpu> kCpus = {
-    {"z80", {"TGT_Z80.so", ""}},          {"hd64180", {"TGT_Z80.so", "PROCTYPE=HD64180;"}},
-    {"z80180", {"TGT_Z80.so", "PROCTYPE=Z80180;"}}, {"8051", {"TGT_51.so", ""}},
-    {"avr", {"TGT_AVR.so", ""}},          {"8048", {"TGT_48.so", ""}},
-};
+using TCpu = TCpuName;
+const std::map<std::string, TCpu>& kCpus = cpuNames();
 
 std::string anchored(const std::string& path, const std::string& workspace)
 {
