@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// An assembler source, by its name: the extension .ASM in any case.
+inline bool isAssemblerFile(const QString& path) { return path.endsWith(QLatin1String(".ASM"), Qt::CaseInsensitive); }
+
 // Every tab at 1-based position p becomes tabLength - ((p - 1) mod tabLength) blanks.
 void expandTabs(std::vector<std::string>& lines, int tabLength);
 std::string expandTabs(const std::string& line, int tabLength);

@@ -7,6 +7,7 @@
 #include "AsmInfoForm.h"
 #include "CodeEditorForm.h"
 #include "CodeEditorMainForm.h"
+#include "EditorFileIO.h"
 #include "EditorPaintBox.h"
 #include "EpromEmuConfigDlg.h"
 #include "EpromEmulator.h"
@@ -46,7 +47,7 @@ TSourceTexts TAsmCodeEditMainForm::openSources() const
     TSourceTexts sources;
     for (int i = 0; i < editor_->TabCount(); ++i) {
         const TEditDataEntry* e = editor_->Entry(i);
-        if (e->IsUnnamed() || !e->FilePath.endsWith(".ASM", Qt::CaseInsensitive))
+        if (e->IsUnnamed() || !isAssemblerFile(e->FilePath))
             continue;
         std::string text;
         for (int line = 0; line < e->LineCount(); ++line)

@@ -15,6 +15,7 @@
 #include "CodePrinter.h"
 #include "CodeEditorForm.h"
 #include "CodeEditorMainForm.h"
+#include "EditorFileIO.h"
 #include "GlobalOptionsUnit.h"
 #include "InfoDialogForm.h"
 #include "MessageHelpers.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-bool isAsm(const QString& path) { return path.endsWith(".ASM", Qt::CaseInsensitive); }
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath() + "/"; }
 
@@ -172,7 +172,7 @@ bool TAsmCodeEditMainForm::LoadProject(const QString& path)
 bool TAsmCodeEditMainForm::openFile(const QString& path)
 {
     try {
-        editor_->OpenFile(path, isAsm(path), TCodeEditForm::kAskReload);
+        editor_->OpenFile(path, isAssemblerFile(path), TCodeEditForm::kAskReload);
     } catch (const EEditorFileError& failure) {
         showFileError(uiText(mwtext::kOpenTitle), failure.message());
         return false;
@@ -287,12 +287,12 @@ void TAsmCodeEditMainForm::ActionProjectFileManagementExecute()
         const TWaitCursor wait;
         bool removed = false;
         for (int i = 0; i < project_->Count(); ++i)
-            removed = removed || (isAsm(project_->FileName(i)) && !edited.Contains(project_->FileName(i)));
+            removed = removed || (isAssemblerFile(project_->FileName(i)) && !edited.Contains(project_->FileName(i)));
         if (removed)
             editor_->ClearSymbolTracking();
         for (int i = 0; i < edited.Count(); ++i) {
             const QString path = edited.FileName(i);
-            if (isAsm(path) && (removed || !project_->Contains(path)))
+            if (isAssemblerFile(path) && (removed || !project_->Contains(path)))
                 editor_->AddSymbolsOf(path);
         }
     }

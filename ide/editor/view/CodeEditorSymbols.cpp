@@ -7,6 +7,7 @@
 
 #include "Ansi.h"
 #include "CodeEditorForm.h"
+#include "EditorFileIO.h"
 #include "EditorPaintBox.h"
 #include "GlobalOptionsUnit.h"
 #include "ParserExports.h"
@@ -67,7 +68,7 @@ void TCodeEditForm::RebuildSymbolTracking()
         return;
     std::vector<std::string> onDisk;
     for (const QString& path : projectFiles()) {
-        if (!path.endsWith(".ASM", Qt::CaseInsensitive))
+        if (!isAssemblerFile(path))
             continue;
         if (LinesOfFile(path))
             AddSymbolsOf(path);
