@@ -5,9 +5,7 @@
 #include <ctime>
 #include <exception>
 #include <new>
-#include <optional>
 
-#include "Ansi.h"
 #include "AssemblerError.h"
 #include "FilePaths.h"
 #include "ListingLine.h"
@@ -81,10 +79,6 @@ constexpr TDirectiveWord kDirectiveWords[] = {
     {"REPT", directive::REPT},
     {"ENDREPT", directive::ENDREPT},
 };
-
-// REPT: the lines all repetitions of a pass may take together (error 43 beyond), so that nested
-// counts cannot run for hours.
-constexpr int64_t kMaxRepeatedLines = 0x1000000;
 
 constexpr const char* kOperatorWords[] = {"AND", "OR", "XOR", "MOD", "SHL", "SHR", "NOT", "HI", "LO", "DEFINED"};
 
@@ -605,39 +599,6 @@ void TAssembly::pass0Line()
     }
 }
 
-// Pass 0, a body line of a definition inside an IF block. A body that would close its block or begin
-// another branch of it (ENDIF, ELSE, ELSEIF of no IF inside the body) crosses the block: the
-// definition is dropped with error 8 at its MACRO line, and the line ends the block as it reads.
-void TAssembly::conditionalBodyLine()
-{
-    const TLabelEntry* entry = labels_.find(line_.command);
-    if (!entry || entry->kind != TLabelKind::Reserved)
-        return;
-    switch (entry->value) {
-    case directive::IF:
-    case directive::IFDEF:
-    case directive::IFSTREQ:
-        ++recordingIfDepth_;
-        return;
-    case directive::ENDIF:
-        if (recordingIfDepth_-- > 0)
-            return;
-        break;
-    case directive::ELSE:
-    case directive::ELSEIF:
-        if (recordingIfDepth_ > 0)
-            return;
-        break;
-    default:
-        return;
-    }
-    macroDefs_.closeDefinition();
-    recordingConditional_ = false;
-    conditionalMacros_.back().crossing = true;
-    results_.reportErrorAt(EMacroInsideIFStatement().number(), conditionalMacros_.back().location);
-    conditional(entry->value);
-}
-
 void TAssembly::processLine()
 {
     const bool fromMacro = lineFromMacro_;
@@ -779,121 +740,6 @@ void TAssembly::exportLabel(int32_t lineStart, int32_t lineStartOffset)
     defineLabelAndList(name, lineStart, false);
     if (!conditions_.skipped())
         writeSymbolLine(name, lineStart);
-}
-
-void TAssembly::macroCall(int32_t macroIndex)
-{
-    if (macros_.depth() >= TMacroStack::kMaxDepth)
-        throw ETooManyNestedMacros();
-    TStringList params;
-    const bool nested = !macros_.empty();
-    // Arguments written as a group ("<1,2>") are joined here; the listing shows the call as written.
-    // Only a group, or an enclosing expansion's list passed on, puts a comma into a parameter.
-    std::optional<TStringList> grouped;
-    for (const std::string& p : line_.params)
-        if (!p.empty() && p[0] == '<') {
-            grouped.emplace(line_.params);
-            groupMacroArguments(*grouped);
-            break;
-        }
-    const bool lists = grouped || macros_.topHasLists();
-    for (const std::string& p : grouped ? *grouped : line_.params)
-        params.add(nested ? rewriteMacroArgument(p, macros_, setup_.symbolChars) : p);
-    const std::size_t given = params.count();
-    const TMacroEntry& definition = macroDefs_.entry(macroIndex);
-    if (definition.conditional && definition.reachedInPass != state_.pass())
-        throw ESyntaxError(); // pass 2 before the line that bound it in pass 1: unknown as in pass 1
-    const int32_t expected = definition.paramCount;
-    macros_.push(macroIndex, std::move(params), lists);
-    if (static_cast<int64_t>(given) < expected) {
-        macros_.pop();
-        throw EParameterExpected();
-    }
-    if (static_cast<int64_t>(given) > expected) {
-        macros_.pop();
-        throw ETooManyParameters();
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// REPT
-
-// A line between REPT and its ENDREPT: kept as read; nested REPT lines are counted so that the
-// matching ENDREPT ends the body.
-void TAssembly::recordRepeatLine(std::string_view text)
-{
-    try {
-        splitter_.split(text, labelMode_, line_);
-    } catch (const ELineSplitterError&) {
-        // Reported when a repetition assembles it; listed here as read.
-        line_.lineNumber.clear();
-        line_.label.clear();
-        line_.command.clear();
-        line_.params.clear();
-        line_.comment.assign(text);
-        repeat_.body.push_back(lineText_);
-        return;
-    }
-    if (line_.command == "REPT") {
-        ++repeat_.nesting;
-    } else if (line_.command == "ENDREPT" && repeat_.nesting-- == 0) {
-        startRepetition();
-        return;
-    }
-    repeat_.body.push_back(lineText_);
-}
-
-// The matching ENDREPT: the body is pushed as an expansion taken count times. The "@n" of an
-// enclosing expansion stay valid inside it.
-void TAssembly::startRepetition()
-{
-    TRepeatRecording r = std::move(repeat_);
-    repeat_ = TRepeatRecording{};
-    if (!line_.label.empty())
-        results_.reportError(ESyntaxError().number());
-    else if (line_.params.count() != 0)
-        results_.reportError(ENoParameterExpected().number());
-    if (r.count <= 0 || r.body.empty())
-        return;
-    const int64_t lines = static_cast<int64_t>(r.count) * static_cast<int64_t>(r.body.size());
-    if (repeatedLines_ + lines > kMaxRepeatedLines) {
-        results_.reportErrorAt(ETooManyRepeatedLines().number(), r.location);
-        return;
-    }
-    if (macros_.depth() >= TMacroStack::kMaxDepth) {
-        results_.reportErrorAt(ETooManyNestedMacros().number(), r.location);
-        return;
-    }
-    repeatedLines_ += lines;
-    TStringList params;
-    if (!macros_.empty())
-        params = macros_.top().params;
-    const int32_t index = macroDefs_.addRepeatBody(std::move(r.body));
-    macros_.pushRepeat(index, r.count, std::move(params), r.fileLine);
-}
-
-// The innermost expansion has no more lines: a REPT body still open in it lacks its ENDREPT, and the
-// body of an ended repetition is dropped.
-void TAssembly::endOfExpansion()
-{
-    if (repeat_.open)
-        checkRepeatEnd(false);
-    const int32_t index = macros_.top().macroIndex;
-    macros_.pop();
-    if (index >= namedMacros_)
-        macroDefs_.truncate(index);
-}
-
-// The source of an open REPT body ends (its file, or the expansion it was read from): error 41 at
-// the REPT line; the lines read are not assembled.
-void TAssembly::checkRepeatEnd(bool fileEnds)
-{
-    if (fileEnds ? repeat_.macroDepth != 0 || files_.depth() > repeat_.fileDepth
-                 : macros_.depth() != repeat_.macroDepth)
-        return;
-    const std::string location = std::move(repeat_.location);
-    repeat_ = TRepeatRecording{};
-    results_.reportErrorAt(EREPTWithoutENDREPT().number(), location);
 }
 
 void TAssembly::writeListing(int32_t lineStart, bool listOffAtStart, bool fromMacro, bool substituted)

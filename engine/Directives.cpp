@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int32_t kMaxDefsCount = 0x100000;
-constexpr int32_t kMaxRepeatCount = 0x100000; // REPT, like DEFS
 constexpr int32_t kMaxWordWidth = 16;
 constexpr int64_t kBinaryBlock = 1 << 16;
 constexpr int32_t kMaxFormatWidth = 65535;
@@ -184,31 +183,6 @@ int32_t TAssembly::evalPass1(std::string_view text)
     }
 }
 
-// REPT count: the body up to the matching ENDREPT is read first, also when the count is wrong (then
-// it is taken no time), so that its ENDREPT is not an error of its own.
-void TAssembly::reptDirective()
-{
-    repeat_ = TRepeatRecording{};
-    repeat_.open = true;
-    repeat_.macroDepth = macros_.depth();
-    repeat_.fileDepth = files_.depth();
-    repeat_.fileLine = macros_.empty() && !files_.empty() ? files_.currentLine() : 0;
-    repeat_.location = state_.locationText(' ');
-    if (state_.pass() == 2) {
-        // The count pass 1 found (0 after an error there): both passes take the same lines.
-        if (repeatsReplayed_ >= repeatCounts_.size())
-            throw EInternalParserError();
-        repeat_.count = repeatCounts_[repeatsReplayed_++];
-        return;
-    }
-    repeatCounts_.push_back(0);
-    expectParams(1, 1);
-    const int32_t count = evalPass1(line_.params.line(0));
-    checkRange(count, 0, kMaxRepeatCount);
-    repeat_.count = count;
-    repeatCounts_.back() = count;
-}
-
 void TAssembly::directive(int32_t number)
 {
     using namespace directive;
@@ -348,99 +322,6 @@ void TAssembly::fileDirective(int32_t number)
         expectParams(0, 0);
         files_.pop();
     }
-}
-
-void TAssembly::macroDefinition()
-{
-    if (!conditions_.empty())
-        throw EMacroInsideIFStatement();
-    expectParams(2, 3);
-    const bool override = line_.params.count() == 3;
-    if (override && ansi::upper(line_.params.line(2)) != "OVERRIDE")
-        throw ESyntaxError();
-    int32_t count = 0;
-    try {
-        count = eval_.evaluate(line_.params.line(1));
-    } catch (const ELabelTabError&) {
-        throw EMacroParCountEval();
-    }
-    labels_.defineMacro(line_.params.line(0), macroDefs_.count(), override);
-    // For DEFINED the macro exists from its line in pass 1 on.
-    if (const TLabelEntry* e = labels_.find(line_.params.line(0)))
-        TLabelTab::setDefinitionLine(*e, UINT32_MAX);
-    macroDefs_.defineMacro(count);
-}
-
-// Pass 0, a MACRO line inside an IF block: which branch is taken is known only in pass 1, so the
-// body is recorded now and bound to its name when pass 1 meets the line in a taken branch. A failing
-// definition is reported then, and not at all in a branch that is not taken.
-void TAssembly::conditionalMacroDefinition()
-{
-    TConditionalMacro definition;
-    int32_t count = 0;
-    try {
-        expectParams(2, 3);
-        definition.override = line_.params.count() == 3;
-        if (definition.override && ansi::upper(line_.params.line(2)) != "OVERRIDE")
-            throw ESyntaxError();
-        try {
-            count = eval_.evaluate(line_.params.line(1));
-        } catch (const ELabelTabError&) {
-            throw EMacroParCountEval();
-        }
-        definition.name = line_.params.line(0);
-    } catch (const EInternalFailure&) {
-        throw;
-    } catch (const EParserBase& e) {
-        definition.error = e.number();
-    }
-    definition.index = macroDefs_.defineMacro(count, true);
-    definition.location = state_.locationText(' ');
-    definition.fileLine = state_.linesRead;
-    conditionalMacros_.push_back(std::move(definition));
-    recordingConditional_ = true;
-    recordingIfDepth_ = 0;
-}
-
-// Passes 1 and 2, a MACRO line: its body was recorded in pass 0 and is not source of this pass,
-// taken or not. A definition inside an IF block becomes the macro of its name when its branch is
-// taken, from this line on.
-void TAssembly::macroLine()
-{
-    if (conditions_.empty()) {
-        state_.skippingMacroBody = true;
-        if (state_.pass() == 1 && line_.params.count() != 0)
-            if (const TLabelEntry* e = labels_.find(line_.params.line(0));
-                e && e->kind == TLabelKind::Macro && TLabelTab::definitionLine(*e) == UINT32_MAX)
-                TLabelTab::setDefinitionLine(*e, state_.linesHandled); // the first MACRO line of the name
-        return;
-    }
-    while (conditionalMacrosMet_ < conditionalMacros_.size() &&
-           conditionalMacros_[conditionalMacrosMet_].fileLine < state_.linesRead)
-        ++conditionalMacrosMet_;
-    if (conditionalMacrosMet_ >= conditionalMacros_.size() ||
-        conditionalMacros_[conditionalMacrosMet_].fileLine != state_.linesRead) {
-        // Pass 0 saw no definition inside an IF block here: a block opened or closed by a word
-        // that DEFINE made, which pass 0 does not replace.
-        state_.skippingMacroBody = true;
-        throw EMacroInsideIFStatement();
-    }
-    TConditionalMacro& definition = conditionalMacros_[conditionalMacrosMet_++];
-    if (definition.crossing)
-        return; // reported in pass 0; its lines are read as they stand, as pass 0 did
-    state_.skippingMacroBody = true;
-    if (conditions_.skipped())
-        return;
-    if (state_.pass() == 1) {
-        if (definition.error != 0)
-            throw EParserError(definition.error);
-        labels_.defineMacro(definition.name, definition.index, definition.override);
-        if (const TLabelEntry* e = labels_.find(definition.name))
-            TLabelTab::setDefinitionLine(*e, state_.linesHandled);
-        definition.bound = true;
-    }
-    if (definition.bound)
-        macroDefs_.markReached(definition.index, state_.pass());
 }
 
 void TAssembly::defineDirective()
