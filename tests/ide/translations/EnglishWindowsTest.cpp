@@ -272,16 +272,7 @@ void expectDistinctInDialog(QWidget* dialog, const QString& where)
     }
     for (int i = 0; i < pages->count(); ++i) {
         std::vector<QString> texts = around;
-        QWidget* page = pages->widget(i);
-        for (QWidget* w : page->findChildren<QWidget*>())
-            if (shownWithin(w, page)) {
-                if (auto* label = qobject_cast<QLabel*>(w))
-                    texts.push_back(label->text());
-                else if (auto* button = qobject_cast<QAbstractButton*>(w))
-                    texts.push_back(button->text());
-                else if (auto* group = qobject_cast<QGroupBox*>(w))
-                    texts.push_back(group->title());
-            }
+        acceleratorTexts(pages->widget(i), nullptr, texts);
         expectDistinct(texts, where + "/" + pages->tabText(i));
     }
 }
