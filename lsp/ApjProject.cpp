@@ -7,8 +7,7 @@
 
 #include "Ansi.h"
 #include "FilePaths.h"
-#include "OptionString.h"
-#include "TextFile.h"
+#include "ProjectFileFormat.h"
 
 namespace {
 
@@ -41,26 +40,21 @@ bool readApjProject(const std::string& path, TApjProject& project)
     std::ostringstream all;
     all << in.rdbuf();
     const std::string text = all.str();
-    std::vector<std::string> lines;
-    std::size_t position = 0;
-    std::string_view line;
-    while (nextTextLine(text, position, line))
-        lines.emplace_back(line);
-    int main = -1, count = 0;
-    if (lines.size() < 6 || !options::intValue(lines[4], main) || !options::intValue(lines[5], count) || count < 0 ||
-        lines.size() < 6 + static_cast<std::size_t>(count))
+    TProjectFileFields fields;
+    int badNumberLine = -1;
+    if (readProjectFile(text, fields, badNumberLine) == TProjectFileRead::Damaged)
         return false;
     const std::string folder = paths::directoryOf(paths::lexicallyNormal(path));
-    project.backendOptions = asAnsi(lines[0]);
-    project.backend = asUtf8(lines[1]);
-    project.engineOptions = asAnsi(lines[2]);
-    project.searchPath = asUtf8(lines[3]);
+    project.backendOptions = asAnsi(fields.backendOptions);
+    project.backend = asUtf8(fields.backend);
+    project.engineOptions = asAnsi(fields.engineOptions);
+    project.searchPath = asUtf8(fields.searchPath);
     project.files.clear();
-    for (int i = 0; i < count; ++i) {
-        const std::string name = paths::toSlashes(asUtf8(lines[6 + static_cast<std::size_t>(i)]));
+    for (const std::string& member : fields.files) {
+        const std::string name = paths::toSlashes(asUtf8(member));
         project.files.push_back(paths::lexicallyNormal(paths::isAbsolute(name) ? name : folder + name));
     }
-    project.mainFile = main;
+    project.mainFile = fields.mainFile;
     return true;
 }
 

@@ -1,6 +1,5 @@
-// The IDE's project file (.APJ), read without the IDE: line 1 back-end options, 2 back-end library,
-// 3 engine options, 4 search path, 5 index of the main file (-1 none), 6 number of files, then one
-// file per line (relative to the project's folder, or absolute), then the version lines.
+// The IDE's project file (.APJ) as the server needs it: the engine's options and search path, the
+// back-end and the member files as absolute paths (the format: common/ProjectFileFormat.h).
 #pragma once
 
 #include <string>

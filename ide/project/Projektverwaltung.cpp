@@ -9,16 +9,15 @@
 
 #include "GlobalOptionsUnit.h"
 #include "MessageHelpers.h"
-#include "OptionString.h"
 #include "OutputFile.h"
-#include "SettingsText.h"
+#include "ProjectFileFormat.h"
 #include "ProjectTexts.h"
+#include "SettingsText.h"
 #include "TextFile.h"
 #include "UiText.h"
 
 namespace {
 
-bool blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 } // namespace
 
@@ -167,56 +166,32 @@ TProject::TLoadResult TProject::Load(const QString& path, QString& message)
 
 TProject::TLoadResult TProject::LoadFromText(std::string_view text, const QString& path, QString& message)
 {
-    std::vector<std::string> lines;
-    std::size_t position = 0;
-    std::string_view next;
-    while (nextTextLine(text, position, next))
-        lines.emplace_back(next);
-    QString error;
-    auto number = [&](std::size_t index, int& value) {
-        if (index >= lines.size() || !options::intValue(lines[index], value)) {
-            error = uiText(projtext::kNotANumber).arg(index + 1);
-            return false;
-        }
-        return true;
-    };
-    int main = -1, count = 0;
-    bool ok = lines.size() >= 6 && number(4, main) && number(5, count) && count >= 0 &&
-              lines.size() >= 6 + static_cast<std::size_t>(count);
-    if (ok) {
-        ASMOptions = decodeSettingsText(lines[0]);
-        DLLName = decodeSettingsText(lines[1]);
-        ParserOptions = decodeSettingsText(lines[2]);
-        SearchPath = decodeSettingsText(lines[3]);
-        MainFile = main;
-        Files.clear();
-        for (int i = 0; i < count; ++i)
-            Files.append(decodeSettingsText(lines[6 + static_cast<std::size_t>(i)]));
-        VersionMajor = VersionMinor = 0;
-        BuildNumber = 0;
-        AutoIncrement = false;
-        std::size_t next = 6 + static_cast<std::size_t>(count);
-        bool atEnd = true;
-        for (std::size_t i = next; i < lines.size(); ++i)
-            atEnd = atEnd && blank(lines[i]);
-        Modified = false;
-        Path = path;
-        if (atEnd) {
-            message = uiText(projtext::kProjectNoVersion).arg(ShortenPath(path, 40));
-            return TLoadResult::NoVersion;
-        }
-        int major = 0, minor = 0, build = 0, increment = 0;
-        if (number(next, major) && number(next + 1, minor) && number(next + 2, build) && number(next + 3, increment)) {
-            VersionMajor = static_cast<uint8_t>(major);
-            VersionMinor = static_cast<uint8_t>(minor);
-            BuildNumber = build;
-            AutoIncrement = increment != 0;
-            return TLoadResult::Loaded;
-        }
-    } else if (error.isEmpty()) {
-        error = uiText(projtext::kTooShort);
+    TProjectFileFields fields;
+    int badNumberLine = -1;
+    if (readProjectFile(text, fields, badNumberLine) == TProjectFileRead::Damaged) {
+        const QString error = badNumberLine >= 0 ? uiText(projtext::kNotANumber).arg(badNumberLine + 1)
+                                                 : uiText(projtext::kTooShort);
+        return failed(path, error, message);
     }
-    return failed(path, error, message);
+    ASMOptions = decodeSettingsText(fields.backendOptions);
+    DLLName = decodeSettingsText(fields.backend);
+    ParserOptions = decodeSettingsText(fields.engineOptions);
+    SearchPath = decodeSettingsText(fields.searchPath);
+    MainFile = fields.mainFile;
+    Files.clear();
+    for (const std::string& member : fields.files)
+        Files.append(decodeSettingsText(member));
+    VersionMajor = static_cast<uint8_t>(fields.versionMajor);
+    VersionMinor = static_cast<uint8_t>(fields.versionMinor);
+    BuildNumber = fields.buildNumber;
+    AutoIncrement = fields.autoIncrement;
+    Modified = false;
+    Path = path;
+    if (!fields.hasVersion) {
+        message = uiText(projtext::kProjectNoVersion).arg(ShortenPath(path, 40));
+        return TLoadResult::NoVersion;
+    }
+    return TLoadResult::Loaded;
 }
 
 TProject::TLoadResult TProject::failed(const QString& path, const QString& error, QString& message)
