@@ -81,10 +81,15 @@ std::string toUtf8(std::string_view text)
     return out;
 }
 
-std::string fromUtf8(std::string_view text)
+std::string fromUtf8(std::string_view text) { return fromUtf8(text, nullptr); }
+
+std::string fromUtf8(std::string_view text, std::vector<int>* utf16Columns)
 {
     std::string out;
     out.reserve(text.size());
+    int column = 0;
+    if (utf16Columns)
+        utf16Columns->clear();
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
         const std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
@@ -95,11 +100,15 @@ std::string fromUtf8(std::string_view text)
             valid = (c & 0xC0) == 0x80;
             u = (u << 6) | (c & 0x3F);
         }
+        if (utf16Columns)
+            utf16Columns->push_back(column);
         if (!valid) {
             out.push_back(text[i++]);
+            ++column;
             continue;
         }
         i += length;
+        column += length == 4 ? 2 : 1; // outside the basic plane: a surrogate pair
         char mapped = '?';
         if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
             mapped = static_cast<char>(u);
@@ -110,6 +119,8 @@ std::string fromUtf8(std::string_view text)
         }
         out.push_back(mapped);
     }
+    if (utf16Columns)
+        utf16Columns->push_back(column);
     return out;
 }
 

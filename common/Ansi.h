@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ansi {
 
@@ -22,5 +23,8 @@ std::string toUtf8(std::string_view text);
 // UTF-8 text (a file name of the system) as Windows-1252; characters that Windows-1252 lacks become
 // "?", and bytes that are no UTF-8 are kept as they are.
 std::string fromUtf8(std::string_view text);
+// The same, one byte per character; utf16Columns receives, for every byte of the result, the
+// UTF-16 column of its character in the text, and the column after the last one.
+std::string fromUtf8(std::string_view text, std::vector<int>* utf16Columns);
 
 } // namespace ansi

@@ -2,9 +2,11 @@
 // information text and the options dialog.
 #include <algorithm>
 #include <mutex>
+#include <unordered_set>
 
 #include "Ansi.h"
 #include "FilePaths.h"
+#include "HiliteClasses.h"
 #include "LineSplitter.h"
 #include "OptionString.h"
 #include "ParserExceptions.h"
@@ -233,6 +235,32 @@ void TParser::fillSyntaxHelp(TStringList& list, THostApplication* app) const
         TStringList more;
         if (more.loadFromFile(paths::findFile(backendFile)))
             list.addAll(more);
+    }
+}
+
+void TParser::fillKeywords(TStringList& words, std::string& classes) const
+{
+    words.clear();
+    classes.clear();
+    std::shared_lock lock(editorState_);
+    const std::pair<const TWordList*, uint8_t> sources[] = {
+        {&hiliteLists_.instructions, hilite::kInstruction}, {&hiliteLists_.branches, hilite::kInstruction},
+        {&hiliteLists_.directives, hilite::kDirective},     {&hiliteLists_.registers, hilite::kRegister},
+        {&hiliteLists_.conditions, hilite::kCondition},     {&hiliteLists_.operators, hilite::kOperator},
+        {&hiliteLists_.predefined, hilite::kSymbol}};
+    std::unordered_set<std::string> seen;
+    std::vector<std::string> sorted;
+    for (const auto& [list, cls] : sources) {
+        sorted.clear();
+        list->forEachWord([&](const std::string& word) {
+            if (seen.insert(word).second)
+                sorted.push_back(word);
+        });
+        std::sort(sorted.begin(), sorted.end());
+        for (std::string& word : sorted) {
+            words.add(std::move(word));
+            classes.push_back(static_cast<char>(cls));
+        }
     }
 }
 

@@ -176,3 +176,11 @@ void PARSER_FILLSYNTAXHELP(TStringList& list)
 {
     shielded([&] { theParser().fillSyntaxHelp(list, nullptr); }, [&] { list.clear(); });
 }
+
+void PARSER_FILLKEYWORDS(TStringList& words, std::string& classes)
+{
+    shielded([&] { theParser().fillKeywords(words, classes); }, [&] {
+        words.clear();
+        classes.clear();
+    });
+}

@@ -54,6 +54,7 @@ public:
     int32_t symbolTrackFillFits(const std::string& prefix, TStringList& list) const;
     void syntaxHelp(std::string& text, const std::string& line) const;
     void fillSyntaxHelp(TStringList& list, THostApplication* app) const;
+    void fillKeywords(TStringList& words, std::string& classes) const;
     void informationText(std::string& text, THostApplication* app) const;
     void configure(std::string& engineOptions, std::string& backendFile, std::string& backendOptions,
                    THostApplication* app, int32_t language);

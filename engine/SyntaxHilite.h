@@ -18,6 +18,12 @@ public:
     void append(std::string_view text);
     bool contains(std::string_view word) const { return words_.count(word) > 0; }
     const std::string& text() const { return text_; }
+    // The words in upper case, in no particular order.
+    template <typename F> void forEachWord(F&& f) const
+    {
+        for (const std::string& word : words_)
+            f(word);
+    }
 
 private:
     struct Hash {

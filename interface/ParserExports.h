@@ -36,7 +36,7 @@
 //   PARSER_ENUMFAMILIES, PARSER_GETINFORMATIONTEXT
 //                       a back-end that fails to tell its family or version is left out; any
 //                       other failure leaves empty lists or an empty text
-//   PARSER_ENUMPROCESSORS, PARSER_FILLSYNTAXHELP  empty lists
+//   PARSER_ENUMPROCESSORS, PARSER_FILLSYNTAXHELP, PARSER_FILLKEYWORDS  empty lists
 //   PARSER_SYNTAXHELP   an empty text
 #pragma once
 
@@ -119,3 +119,8 @@ PARSER_EXPORT void PARSER_GETINFORMATIONTEXT(std::string& text, THostApplication
 PARSER_EXPORT void PARSER_SYNTAXHELP(std::string& text, const std::string& line);
 // The engine's syntax-help topics followed by the back-end's.
 PARSER_EXPORT void PARSER_FILLSYNTAXHELP(TStringList& list);
+// The words of the colouring lists (the back-end's instructions, registers, conditions and
+// predefined symbols, the engine's directives and operators), upper case, sorted within each list,
+// each once; classes holds the colouring class of every word (hilite::kInstruction, kDirective,
+// kRegister, kCondition, kOperator, kSymbol), one byte per word.
+PARSER_EXPORT void PARSER_FILLKEYWORDS(TStringList& words, std::string& classes);

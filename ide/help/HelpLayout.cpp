@@ -11,6 +11,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "HelpSymbolFont.h"
+
 namespace {
 
 constexpr int kLeft = 5;
@@ -615,87 +617,7 @@ int THelpLayout::Layout(const QString& markup, int width, QPainter* painter)
     return top;
 }
 
-QChar THelpLayout::SymbolChar(QChar c)
-{
-    // The classic symbol character set: Greek letters on the Latin ones, mathematical signs on
-    // some punctuation and on the upper half.
-    static const char16_t kUpper[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ', u'Λ', u'Μ',
-                                        u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
-    static const char16_t kLower[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ϕ', u'κ', u'λ', u'μ',
-                                        u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
-    const char16_t u = c.unicode();
-    if (u >= u'A' && u <= u'Z')
-        return QChar(kUpper[u - u'A']);
-    if (u >= u'a' && u <= u'z')
-        return QChar(kLower[u - u'a']);
-    switch (u) {
-    case u'"': return QChar(u'∀');
-    case u'$': return QChar(u'∃');
-    case u'\'': return QChar(u'∋');
-    case u'*': return QChar(u'∗');
-    case u'-': return QChar(u'−');
-    case u'@': return QChar(u'≅');
-    case u'^': return QChar(u'⊥');
-    case u'~': return QChar(u'∼');
-    case 0xA1: return QChar(u'ϒ');
-    case 0xA2: return QChar(u'′');
-    case 0xA3: return QChar(u'≤');
-    case 0xA4: return QChar(u'⁄');
-    case 0xA5: return QChar(u'∞');
-    case 0xA6: return QChar(u'ƒ');
-    case 0xA7: return QChar(u'♣');
-    case 0xA8: return QChar(u'♦');
-    case 0xA9: return QChar(u'♥');
-    case 0xAA: return QChar(u'♠');
-    case 0xAB: return QChar(u'↔');
-    case 0xAC: return QChar(u'←');
-    case 0xAD: return QChar(u'↑');
-    case 0xAE: return QChar(u'→');
-    case 0xAF: return QChar(u'↓');
-    case 0xB2: return QChar(u'″');
-    case 0xB3: return QChar(u'≥');
-    case 0xB4: return QChar(u'×');
-    case 0xB5: return QChar(u'∝');
-    case 0xB6: return QChar(u'∂');
-    case 0xB7: return QChar(u'•');
-    case 0xB8: return QChar(u'÷');
-    case 0xB9: return QChar(u'≠');
-    case 0xBA: return QChar(u'≡');
-    case 0xBB: return QChar(u'≈');
-    case 0xBC: return QChar(u'…');
-    case 0xC4: return QChar(u'⊗');
-    case 0xC5: return QChar(u'⊕');
-    case 0xC6: return QChar(u'∅');
-    case 0xC7: return QChar(u'∩');
-    case 0xC8: return QChar(u'∪');
-    case 0xC9: return QChar(u'⊃');
-    case 0xCA: return QChar(u'⊇');
-    case 0xCB: return QChar(u'⊄');
-    case 0xCC: return QChar(u'⊂');
-    case 0xCD: return QChar(u'⊆');
-    case 0xCE: return QChar(u'∈');
-    case 0xCF: return QChar(u'∉');
-    case 0xD0: return QChar(u'∠');
-    case 0xD1: return QChar(u'∇');
-    case 0xD5: return QChar(u'∏');
-    case 0xD6: return QChar(u'√');
-    case 0xD7: return QChar(u'⋅');
-    case 0xD8: return QChar(u'¬');
-    case 0xD9: return QChar(u'∧');
-    case 0xDA: return QChar(u'∨');
-    case 0xDB: return QChar(u'⇔');
-    case 0xDC: return QChar(u'⇐');
-    case 0xDD: return QChar(u'⇑');
-    case 0xDE: return QChar(u'⇒');
-    case 0xDF: return QChar(u'⇓');
-    case 0xE0: return QChar(u'◊');
-    case 0xE1: return QChar(u'〈');
-    case 0xE5: return QChar(u'∑');
-    case 0xF1: return QChar(u'〉');
-    case 0xF2: return QChar(u'∫');
-    default: return c;
-    }
-}
+QChar THelpLayout::SymbolChar(QChar c) { return QChar(static_cast<char16_t>(helpSymbolChar(c.unicode()))); }
 
 namespace {
 

@@ -30,3 +30,12 @@ TEST(Ansi, FromUtf8)
     EXPECT_EQ(ansi::fromUtf8("ab\xFC" "c\xC3"), "ab\xFC" "c\xC3");
     EXPECT_EQ(ansi::fromUtf8(ansi::toUtf8("Gr\xF6\xDF" "e")), "Gr\xF6\xDF" "e");
 }
+
+// The UTF-16 column of every byte: a two-byte letter, a character outside the basic plane (two
+// units), a broken byte (one unit).
+TEST(Ansi, FromUtf8Columns)
+{
+    std::vector<int> columns;
+    EXPECT_EQ(ansi::fromUtf8("\xC3\xBC" "a\xF0\x9F\x98\x80" "b\xC3", &columns), "\xFC" "a?b\xC3");
+    EXPECT_EQ(columns, (std::vector<int>{0, 1, 2, 4, 5, 6}));
+}

@@ -2,7 +2,9 @@
 // back-end, the known-symbol set, syntax-help rules, help topics and the information text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "RunSource.h"
 
@@ -48,6 +50,30 @@ TEST(EditorServices, WordListsComeFromTheBackEnd)
     EXPECT_EQ(codesOf(" EndRept"), "0 3 3 3 3 3 3 3 ");
     PARSER_PREPARESYNTAXHILITE("LABELMODE=1;", "", "TGT_MISSING.so", "", &host);
     EXPECT_EQ(codesOf("x djnz"), "2 0 5 5 5 5 "); // no back-end: DJNZ is a macro call now
+}
+
+// The keywords of completion: each word once, in the class it is coloured with.
+TEST(EditorServices, KeywordsWithTheirColouringClass)
+{
+    TTestHost host(ORBIL_BIN_DIR);
+    PARSER_PREPARESYNTAXHILITE("", "", "TGT_Z80.so", "PROCTYPE=Z80CPU;", &host);
+    TStringList words;
+    std::string classes = "stale";
+    PARSER_FILLKEYWORDS(words, classes);
+    ASSERT_EQ(words.count(), classes.size());
+    std::map<std::string, int> classOf;
+    for (std::size_t i = 0; i < words.count(); ++i)
+        EXPECT_TRUE(classOf.emplace(words.line(i), classes[i]).second) << words.line(i) << " twice";
+    const std::pair<const char*, int> expected[] = {{"LD", 4}, {"DJNZ", 4},  {"INCLUDE", 3}, {"MACRO", 3},
+                                                    {"HL", 10}, {"NZ", 9},   {"DEFINED", 6}};
+    for (const auto& [word, cls] : expected)
+        EXPECT_EQ(classOf.count(word) ? classOf[word] : -1, cls) << word;
+    // Without a back-end only the engine's own words remain.
+    PARSER_PREPARESYNTAXHILITE("", "", "TGT_MISSING.so", "", &host);
+    PARSER_FILLKEYWORDS(words, classes);
+    EXPECT_GT(words.count(), 0u);
+    EXPECT_EQ(std::find(words.begin(), words.end(), "LD"), words.end());
+    EXPECT_NE(std::find(words.begin(), words.end(), "ENDMACRO"), words.end());
 }
 
 TEST(EditorServices, KnownSymbolsCountTheirDefiningLines)
