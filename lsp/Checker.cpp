@@ -2,15 +2,14 @@
 #include "Checker.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "Ansi.h"
 #include "FilePaths.h"
+#include "LspHost.h"
 #include "LspTexts.h"
 #include "ParserExports.h"
 #include "ResultFile.h"
@@ -43,25 +42,6 @@ private:
     std::map<std::string, std::string> texts_;
 };
 
-// No windows, nothing to pump: the engine must not load the dialog library.
-class TLspHost : public THostApplication {
-public:
-    explicit TLspHost(const TSourceProvider& sources) : sources_(sources) {}
-    std::string programDirectory() const override
-    {
-        char buffer[PATH_MAX];
-        const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-        return n <= 0 ? std::string("./") : paths::directoryOf(std::string(buffer, static_cast<std::size_t>(n)));
-    }
-    void processMessages() override {}
-    bool hasGui() const override { return false; }
-    QWidget* parentWindow() const override { return nullptr; }
-    const TSourceProvider* sourceProvider() const override { return &sources_; }
-
-private:
-    const TSourceProvider& sources_;
-};
-
 bool readText(const std::string& path, std::string& text)
 {
     std::ifstream in(path, std::ios::binary);
@@ -84,10 +64,11 @@ void TChecker::clearScratch() const
         std::filesystem::remove_all(entry.path(), ec);
 }
 
-TDiagnosticsByFile TChecker::check(const TServerConfig& config, const std::string& mainFile,
-                                   const std::map<std::string, std::string>& texts) const
+TCheckResult TChecker::check(const TServerConfig& config, const std::string& mainFile,
+                             const std::map<std::string, std::string>& texts) const
 {
-    TDiagnosticsByFile result;
+    TCheckResult run;
+    TDiagnosticsByFile& result = run.diagnostics;
     result[mainFile];
     TTextProvider provider;
     for (const auto& [path, text] : texts)
@@ -100,16 +81,17 @@ TDiagnosticsByFile TChecker::check(const TServerConfig& config, const std::strin
         mainText = ansi::fromUtf8(it->second);
     } else if (!readText(mainFile, mainText)) {
         result[kNoFile].push_back({0, lspseverity::kError, format(lsptext::kUnreadable, mainFile.c_str())});
-        return result;
+        return run;
     }
     provider.add(copy, mainText);
 
-    TLspHost host(provider);
+    TLspHost host(&provider);
     std::string searchPath = quotedDir(paths::directoryOf(mainFile));
     if (!config.includePaths.empty())
         searchPath.append(";").append(config.searchPath());
-    const int32_t setup = PARSER_SETUP(std::string(kEngineOptionsOff) + config.engineOptions, searchPath, config.backend,
-                                       config.backendOptions, &host);
+    // The label table (in the scratch folder) gives the symbols' definitions and values.
+    const int32_t setup = PARSER_SETUP(std::string(kEngineOptionsOff) + config.engineOptions + ";LABELTAB=1;", searchPath,
+                                       config.backend, config.backendOptions, &host);
     if (setup != setupresult::kReady) {
         std::string text, detail;
         PARSER_GETERRORTEXT(text, 0, setup);
@@ -119,7 +101,7 @@ TDiagnosticsByFile TChecker::check(const TServerConfig& config, const std::strin
             text.append(": ").append(detail);
         result[kNoFile].push_back(
             {0, lspseverity::kError, format(lsptext::kBackendFailed, config.backend.c_str(), ansi::toUtf8(text).c_str())});
-        return result;
+        return run;
     }
     TASMSpecialInfo info;
     info.CheckOnly = 1;
@@ -159,7 +141,19 @@ TDiagnosticsByFile TChecker::check(const TServerConfig& config, const std::strin
         if (!known)
             list.push_back(std::move(d));
     }
+    // The copy stands for the main file here too.
+    const auto original = [&](const std::string& file) {
+        const std::string normal = paths::lexicallyNormal(file);
+        return normal == copy ? mainFile : normal;
+    };
+    TStringList inputs, outputs;
+    PARSER_GETRUNFILES(inputs, outputs);
+    for (const std::string& file : inputs)
+        run.inputs.push_back(original(file));
+    if (readLabelTableFile(info.OutputBase + ".TAB", run.labels))
+        for (TLabelRecord& label : run.labels)
+            label.location.file = original(label.location.file);
     PARSER_CLEAR();
     clearScratch();
-    return result;
+    return run;
 }

@@ -1,8 +1,8 @@
 // The syntax check: one engine run over a main file in check mode, with the client's unsaved texts
 // in place of the files on disk, turned into diagnostics per file.
 //
-// The engine writes its result file beside the main file even in check mode. So that nothing lands
-// in the user's folders, the run's main file is a copy of its text under the same name in a scratch
+// The engine writes its result file and label table beside the main file even in check mode. So
+// that nothing lands in the user's folders, the run's main file is a copy of its text under the same name in a scratch
 // folder of the server; the main file's real folder comes first in the include search path, so that
 // its includes resolve as they would beside it. Messages about the copy are reported for the original.
 #pragma once
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "LabelTableFile.h"
 #include "ServerConfig.h"
 
 namespace lspseverity {
@@ -31,12 +32,19 @@ struct TDiagnostic {
 using TDiagnosticsByFile = std::map<std::string, std::vector<TDiagnostic>>;
 inline const std::string kNoFile;
 
+// What a check found besides its messages: the label table of the run and the files it read.
+struct TCheckResult {
+    TDiagnosticsByFile diagnostics;
+    std::vector<TLabelRecord> labels; // in the order of definition; files as absolute paths
+    std::vector<std::string> inputs;  // every file the run read, the main file first
+};
+
 class TChecker {
 public:
     // scratchDir: a folder of the server's own, emptied after each run.
     explicit TChecker(std::string scratchDir) : scratchDir_(std::move(scratchDir)) {}
     // texts: the UTF-8 texts the client holds, by absolute path.
-    TDiagnosticsByFile check(const TServerConfig& config, const std::string& mainFile,
+    TCheckResult check(const TServerConfig& config, const std::string& mainFile,
                              const std::map<std::string, std::string>& texts) const;
 
 private:

@@ -17,4 +17,19 @@ inline constexpr const char* kBackendFailed = "cannot load the back-end %s: %s";
 inline constexpr const char* kMacroLine = "(macro line %d)";
 inline constexpr const char* kEcho = "echo: %s";
 inline constexpr const char* kUnreadable = "cannot read %s";
+inline constexpr const char* kNotOpen = "'%s' is not open";
+// Hovers: a label's value after the last check, a macro, where they are defined.
+inline constexpr const char* kHoverLabel = "%s = %d (%s)";
+inline constexpr const char* kHoverMacro = "macro %s";
+inline constexpr const char* kDefinedAt = "defined in %s, line %d";
+// The details of completion items and document symbols.
+inline constexpr const char* kKindInstruction = "instruction";
+inline constexpr const char* kKindDirective = "directive";
+inline constexpr const char* kKindRegister = "register";
+inline constexpr const char* kKindCondition = "condition";
+inline constexpr const char* kKindOperator = "operator";
+inline constexpr const char* kKindPredefined = "predefined symbol";
+inline constexpr const char* kKindLabel = "label";
+inline constexpr const char* kKindSymbol = "symbol";
+inline constexpr const char* kKindMacro = "macro";
 } // namespace lsptext

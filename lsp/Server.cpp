@@ -1,7 +1,10 @@
 // The language server.
 #include "Server.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "LspTexts.h"
 
@@ -22,9 +25,32 @@ constexpr int kLogWarning = 2;
 } // namespace
 
 TLanguageServer::TLanguageServer(TMessageReader& reader, int outFd, std::string scratchDir)
-    : reader_(reader), outFd_(outFd), checker_(std::move(scratchDir))
+    : reader_(reader), outFd_(outFd), checker_(std::move(scratchDir)),
+      texts_([this](const std::string& path) { return textOf(path); })
 {
     registerMethods();
+}
+
+std::optional<std::string> TLanguageServer::textOf(const std::string& path) const
+{
+    for (const auto& [uri, doc] : documents_.all())
+        if (doc.path == path)
+            return doc.text;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+const TDocument& TLanguageServer::documentOf(const json& params) const
+{
+    const std::string uri = params.at("textDocument").at("uri").get<std::string>();
+    const TDocument* doc = documents_.find(uri);
+    if (!doc)
+        throw ERpcError(rpcerror::kInvalidParams, format(lsptext::kNotOpen, uri.c_str()));
+    return *doc;
 }
 
 void TLanguageServer::send(const json& message)
@@ -63,8 +89,19 @@ void TLanguageServer::registerMethods()
         initialized_ = true;
         if (!problem.empty())
             logMessage(kLogWarning, problem);
+        // Hovers in Markdown when the client shows it, else plain text.
+        const json formats = params.value("/capabilities/textDocument/hover/contentFormat"_json_pointer, json::array());
+        features_.setMarkdown(!formats.is_array() || formats.empty() ||
+                              std::find(formats.begin(), formats.end(), "markdown") != formats.end());
+        features_.prepare(config_);
         return {{"capabilities",
-                 {{"textDocumentSync", {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}}}},
+                 {{"textDocumentSync", {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}},
+                  {"completionProvider", {{"resolveProvider", false}}},
+                  {"hoverProvider", true},
+                  {"definitionProvider", true},
+                  {"referencesProvider", true},
+                  {"documentSymbolProvider", true},
+                  {"semanticTokensProvider", {{"legend", TLanguageFeatures::semanticTokensLegend()}, {"full", true}}}}},
                 {"serverInfo", {{"name", "orbil-lsp"}}}};
     });
     rpc_.onNotification("initialized", [](const json&) {});
@@ -94,6 +131,36 @@ void TLanguageServer::registerMethods()
         const std::string uri = params.at("textDocument").at("uri").get<std::string>();
         if (documents_.find(uri))
             checkNow(uri);
+    });
+    const auto at = [](const json& params) {
+        const json& p = params.at("position");
+        return std::make_pair(p.at("line").get<int>(), p.at("character").get<int>());
+    };
+    rpc_.onRequest("textDocument/completion", [this, at](const json& params) -> json {
+        const auto [line, character] = at(params);
+        return features_.completion(documentOf(params).text, line, character);
+    });
+    rpc_.onRequest("textDocument/hover", [this, at](const json& params) -> json {
+        const auto [line, character] = at(params);
+        return features_.hover(documentOf(params).text, line, character);
+    });
+    rpc_.onRequest("textDocument/definition", [this, at](const json& params) -> json {
+        const auto [line, character] = at(params);
+        return features_.definition(documentOf(params).text, line, character, texts_);
+    });
+    rpc_.onRequest("textDocument/references", [this, at](const json& params) -> json {
+        const auto [line, character] = at(params);
+        const bool declaration =
+            params.value("/context/includeDeclaration"_json_pointer, json(false)).is_boolean() &&
+            params.value("/context/includeDeclaration"_json_pointer, json(false)).get<bool>();
+        return features_.references(documentOf(params).text, line, character, declaration, texts_);
+    });
+    rpc_.onRequest("textDocument/documentSymbol", [this](const json& params) -> json {
+        const TDocument& doc = documentOf(params);
+        return features_.documentSymbols(doc.path, doc.text);
+    });
+    rpc_.onRequest("textDocument/semanticTokens/full", [this](const json& params) -> json {
+        return features_.semanticTokens(documentOf(params).text);
     });
     rpc_.onNotification("textDocument/didClose", [this](const json& params) {
         const std::string uri = params.at("textDocument").at("uri").get<std::string>();
@@ -146,7 +213,9 @@ void TLanguageServer::checkNow(const std::string& uri)
     std::map<std::string, std::string> texts;
     for (const auto& [u, d] : documents_.all())
         texts[d.path] = d.text;
-    TDiagnosticsByFile found = checker_.check(config_, config_.mainFileFor(doc->path), texts);
+    const TCheckResult run = checker_.check(config_, config_.mainFileFor(doc->path), texts);
+    features_.index().rebuild(run, texts_);
+    TDiagnosticsByFile found = run.diagnostics;
     if (const auto failure = found.find(kNoFile); failure != found.end()) {
         std::vector<TDiagnostic> list = std::move(failure->second);
         found.erase(failure);

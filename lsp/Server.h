@@ -1,5 +1,6 @@
-// The language server: the life cycle (initialize ... exit), the document notifications and the
-// diagnostics of the debounced checks, over a message reader and an output file descriptor.
+// The language server: the life cycle (initialize ... exit), the document notifications, the
+// diagnostics of the debounced checks and the editor services, over a message reader and an output
+// file descriptor.
 //
 // Every request is answered before the next message is read. A $/cancelRequest therefore reaches
 // only requests still waiting in the same batch of messages (those that arrived together); such a
@@ -16,6 +17,7 @@
 #include "DocumentStore.h"
 #include "Framing.h"
 #include "JsonRpc.h"
+#include "LanguageFeatures.h"
 #include "ServerConfig.h"
 
 class TLanguageServer {
@@ -32,6 +34,10 @@ private:
     void logMessage(int type, const std::string& text);
     void checkNow(const std::string& uri);
     void publish(const std::string& path, const std::vector<TDiagnostic>& diagnostics);
+    // The open document a request names (an error answer for one that is not open).
+    const TDocument& documentOf(const nlohmann::json& params) const;
+    // The client's text of a file when it is open, else the disk's.
+    std::optional<std::string> textOf(const std::string& path) const;
 
     TMessageReader& reader_;
     int outFd_;
@@ -39,6 +45,8 @@ private:
     TDocumentStore documents_;
     TServerConfig config_;
     TChecker checker_;
+    TLanguageFeatures features_;
+    TTextSource texts_;
     bool initialized_ = false;
     bool shutdown_ = false;
     bool exitRequested_ = false;

@@ -12,6 +12,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools       # the English texts: lupdate and lrelease with their CMake support
   libgtest-dev libbenchmark-dev      # unit tests and micro-benchmarks
   nlohmann-json3-dev                 # JSON of the language server (orbil-lsp)
+  neovim                             # a real client of orbil-lsp in its tests
   python3                            # test and benchmark scripts
   pasmo z80asm as31 avra binutils-avr d52  # independent assemblers and a disassembler the machine
                                            # code of the back-ends is checked against
