@@ -65,7 +65,7 @@ void TChecker::clearScratch() const
 }
 
 TCheckResult TChecker::check(const TServerConfig& config, const std::string& mainFile,
-                             const std::map<std::string, std::string>& texts) const
+                             const std::map<std::string, std::string>& texts, const std::function<void()>& idle) const
 {
     TCheckResult run;
     TDiagnosticsByFile& result = run.diagnostics;
@@ -85,7 +85,7 @@ TCheckResult TChecker::check(const TServerConfig& config, const std::string& mai
     }
     provider.add(copy, mainText);
 
-    TLspHost host(&provider);
+    TLspHost host(&provider, idle);
     std::string searchPath = quotedDir(paths::directoryOf(mainFile));
     if (!config.includePaths.empty())
         searchPath.append(";").append(config.searchPath());

@@ -7,6 +7,7 @@
 // its includes resolve as they would beside it. Messages about the copy are reported for the original.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,9 +44,10 @@ class TChecker {
 public:
     // scratchDir: a folder of the server's own, emptied after each run.
     explicit TChecker(std::string scratchDir) : scratchDir_(std::move(scratchDir)) {}
-    // texts: the UTF-8 texts the client holds, by absolute path.
+    // texts: the UTF-8 texts the client holds, by absolute path; idle: called now and then during
+    // the run.
     TCheckResult check(const TServerConfig& config, const std::string& mainFile,
-                             const std::map<std::string, std::string>& texts) const;
+                       const std::map<std::string, std::string>& texts, const std::function<void()>& idle = {}) const;
 
 private:
     void clearScratch() const;

@@ -69,12 +69,27 @@ std::optional<std::string> TJsonRpc::handle(const std::string& body)
     const auto it = requests_.find(method);
     if (it == requests_.end())
         return errorResponse(id, rpcerror::kMethodNotFound, format(lsptext::kMethodNotFound, method.c_str()));
+    current_ = id;
+    struct TRunning {
+        TJsonRpc& rpc;
+        ~TRunning()
+        {
+            rpc.cancelled_.erase(rpc.current_.dump()); // a late cancellation has nothing left to stop
+            rpc.current_ = nullptr;
+        }
+    } running{*this};
     try {
-        const json result = it->second(params);
-        return json{{"jsonrpc", "2.0"}, {"id", id}, {"result", result}}.dump(-1, ' ', false, json::error_handler_t::replace);
+        // Built in place: a large result (semantic tokens, symbols) is neither copied nor parsed again.
+        json response = json::object();
+        response["jsonrpc"] = "2.0";
+        response["id"] = id;
+        response["result"] = it->second(params);
+        return response.dump(-1, ' ', false, json::error_handler_t::replace);
     } catch (const ERpcError& e) {
         return errorResponse(id, e.code(), e.what());
     } catch (const json::exception& e) {
         return errorResponse(id, rpcerror::kInvalidParams, format(lsptext::kInvalidParams, method.c_str(), e.what()));
+    } catch (const std::exception& e) {
+        return errorResponse(id, rpcerror::kInternalError, format(lsptext::kInternalError, method.c_str(), e.what()));
     }
 }

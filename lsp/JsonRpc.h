@@ -16,6 +16,7 @@ constexpr int kParseError = -32700;
 constexpr int kInvalidRequest = -32600;
 constexpr int kMethodNotFound = -32601;
 constexpr int kInvalidParams = -32602;
+constexpr int kInternalError = -32603;
 constexpr int kServerNotInitialized = -32002;
 constexpr int kRequestCancelled = -32800;
 } // namespace rpcerror
@@ -43,8 +44,12 @@ public:
         notifications_[method] = std::move(handler);
     }
     void setGate(TGate gate) { gate_ = std::move(gate); }
-    // A request whose id is marked is answered with kRequestCancelled instead of running.
+    // A request whose id is marked is answered with kRequestCancelled instead of running; a running
+    // handler asks isCancelled(currentId()) and throws ERpcError(kRequestCancelled) to stop.
     void markCancelled(const nlohmann::json& id) { cancelled_.insert(id.dump()); }
+    bool isCancelled(const nlohmann::json& id) const { return cancelled_.count(id.dump()) > 0; }
+    // The id of the request whose handler runs now; null between requests.
+    const nlohmann::json& currentId() const { return current_; }
 
     // Handles one body; returns the response body for a request or a broken message, nothing for a
     // notification or a client's response.
@@ -57,4 +62,5 @@ private:
     std::map<std::string, TNotificationHandler> notifications_;
     TGate gate_;
     std::set<std::string> cancelled_;
+    nlohmann::json current_;
 };

@@ -290,6 +290,7 @@ json TLanguageFeatures::references(const std::string& text, int lineNumber, int 
         if (!source)
             continue;
         forEachLine(*source, [&](int number, std::string_view utf8) {
+            lineDone(number);
             if (ansi::upper(ansi::fromUtf8(utf8)).find(upperName) == std::string::npos)
                 return; // cheap test before colouring the line
             const TEngineLine candidate = engineLine(utf8);
@@ -315,10 +316,14 @@ json TLanguageFeatures::references(const std::string& text, int lineNumber, int 
 json TLanguageFeatures::documentSymbols(const std::string& path, const std::string& text) const
 {
     json symbols = json::array();
+    std::vector<std::string_view> lines;
+    forEachLine(text, [&](int, std::string_view line) { lines.push_back(line); });
     for (const TDefinition* d : index_.definitionsIn(path)) {
         if (d->macroLine > 0)
             continue; // made by a macro call: not written in this file
-        const TEngineLine line = engineLine(lineOfText(text, d->line));
+        lineDone(static_cast<int>(symbols.size()));
+        const TEngineLine line =
+            engineLine(d->line < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(d->line)] : std::string_view());
         // The name as the line writes it, when the line still holds it.
         std::string name = d->name;
         json selection = {{"start", position(d->line, 0)}, {"end", position(d->line, 0)}};
@@ -340,6 +345,7 @@ json TLanguageFeatures::semanticTokens(const std::string& text) const
     std::vector<int> data;
     int previousLine = 0;
     forEachLine(text, [&](int number, std::string_view utf8) {
+        lineDone(number);
         const TEngineLine line = engineLine(utf8);
         int previousStart = 0;
         for (const TToken& token : tokensOf(line)) {

@@ -4,6 +4,7 @@
 // UTF-16 columns, 0-based); results are LSP JSON.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     // Whether hovers are Markdown (else plain text), as the client can show them.
     void setMarkdown(bool markdown) { markdown_ = markdown; }
     TSymbolIndex& index() { return index_; }
+    // Called now and then by long requests; it throws to stop them.
+    void setCancelPoint(std::function<void()> cancelPoint) { cancelPoint_ = std::move(cancelPoint); }
 
     // A CompletionList.
     nlohmann::json completion(const std::string& text, int line, int character) const;
@@ -44,7 +47,14 @@ private:
     std::string topicMarkup(const std::string& topic) const;
     nlohmann::json locationOf(const TDefinition& definition, const TTextSource& texts) const;
 
+    void lineDone(int lineNumber) const
+    {
+        if (cancelPoint_ && (lineNumber & 1023) == 1023)
+            cancelPoint_();
+    }
+
     TSymbolIndex index_;
+    std::function<void()> cancelPoint_;
     bool markdown_ = true;
     std::vector<std::pair<std::string, uint8_t>> keywords_; // upper case, with their colouring class
     std::unordered_map<std::string, std::string> topics_;   // upper-case topic name -> markup

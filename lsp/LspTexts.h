@@ -7,6 +7,7 @@ inline constexpr const char* kInvalidRequest = "not a JSON-RPC 2.0 request or no
 inline constexpr const char* kMethodNotFound = "unknown method '%s'";
 inline constexpr const char* kInvalidParams = "invalid parameters of '%s': %s";
 inline constexpr const char* kCancelled = "request cancelled";
+inline constexpr const char* kInternalError = "'%s' failed: %s";
 inline constexpr const char* kNotInitialized = "the server is not initialized";
 inline constexpr const char* kShutDown = "the server is shutting down";
 inline constexpr const char* kAlreadyInitialized = "the server is already initialized";

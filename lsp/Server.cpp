@@ -28,6 +28,7 @@ TLanguageServer::TLanguageServer(TMessageReader& reader, int outFd, std::string 
     : reader_(reader), outFd_(outFd), checker_(std::move(scratchDir)),
       texts_([this](const std::string& path) { return textOf(path); })
 {
+    features_.setCancelPoint([this] { cancelPoint(); });
     registerMethods();
 }
 
@@ -55,7 +56,12 @@ const TDocument& TLanguageServer::documentOf(const json& params) const
 
 void TLanguageServer::send(const json& message)
 {
-    if (!outputBroken_ && !writeAll(outFd_, frameMessage(message.dump(-1, ' ', false, json::error_handler_t::replace))))
+    sendBody(message.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+void TLanguageServer::sendBody(const std::string& body)
+{
+    if (!outputBroken_ && !writeAll(outFd_, frameMessage(body)))
         outputBroken_ = true;
 }
 
@@ -179,17 +185,14 @@ void TLanguageServer::publish(const std::string& path, const std::vector<TDiagno
 {
     // The range covers the line as the client holds it (or as the disk has it: then to column 0
     // of the next line).
-    std::string text;
-    bool known = false;
+    const std::string* text = nullptr;
     for (const auto& [uri, doc] : documents_.all())
-        if (doc.path == path) {
-            text = doc.text;
-            known = true;
-        }
+        if (doc.path == path)
+            text = &doc.text;
     json list = json::array();
     for (const TDiagnostic& d : diagnostics) {
-        const json end = known ? json{{"line", d.line}, {"character", lineLength(text, d.line)}}
-                               : json{{"line", d.line + 1}, {"character", 0}};
+        const json end = text ? json{{"line", d.line}, {"character", lineLength(*text, d.line)}}
+                              : json{{"line", d.line + 1}, {"character", 0}};
         list.push_back({{"range", {{"start", {{"line", d.line}, {"character", 0}}}, {"end", end}}},
                         {"severity", d.severity},
                         {"source", "orbil"},
@@ -213,7 +216,7 @@ void TLanguageServer::checkNow(const std::string& uri)
     std::map<std::string, std::string> texts;
     for (const auto& [u, d] : documents_.all())
         texts[d.path] = d.text;
-    const TCheckResult run = checker_.check(config_, config_.mainFileFor(doc->path), texts);
+    const TCheckResult run = checker_.check(config_, config_.mainFileFor(doc->path), texts, [this] { takeWaitingInput(); });
     features_.index().rebuild(run, texts_);
     TDiagnosticsByFile found = run.diagnostics;
     if (const auto failure = found.find(kNoFile); failure != found.end()) {
@@ -230,11 +233,58 @@ void TLanguageServer::checkNow(const std::string& uri)
         publish(path, list);
 }
 
+void TLanguageServer::enqueue(std::string body)
+{
+    TQueued queued;
+    const json message = json::parse(body, nullptr, false);
+    if (message.is_object() && message.contains("id") && message.contains("method"))
+        queued.id = message["id"].dump();
+    if (message.is_object() && message.value("method", json()) == "$/cancelRequest" && message.contains("params") &&
+        message["params"].is_object() && message["params"].contains("id")) {
+        // Marked only when it can still stop something: a request that waits or runs.
+        const json& id = message["params"]["id"];
+        const std::string key = id.dump();
+        const bool waiting = std::any_of(queue_.begin(), queue_.end(), [&](const TQueued& q) { return q.id == key; });
+        if (waiting || (!rpc_.currentId().is_null() && rpc_.currentId() == id))
+            rpc_.markCancelled(id);
+    }
+    queued.body = std::move(body);
+    queue_.push_back(std::move(queued));
+}
+
+void TLanguageServer::takeWaitingInput()
+{
+    if (inputEnded_)
+        return;
+    std::string body;
+    for (;;) {
+        const TMessageReader::TStatus status = reader_.next(body, 0);
+        if (status == TMessageReader::TStatus::Timeout)
+            return;
+        if (status == TMessageReader::TStatus::End) {
+            inputEnded_ = true;
+            return;
+        }
+        if (status == TMessageReader::TStatus::Damaged)
+            logMessage(kLogError, lsptext::kDamagedHeader);
+        else
+            enqueue(std::move(body));
+    }
+}
+
+void TLanguageServer::cancelPoint()
+{
+    takeWaitingInput();
+    if (!rpc_.currentId().is_null() && rpc_.isCancelled(rpc_.currentId()))
+        throw ERpcError(rpcerror::kRequestCancelled, lsptext::kCancelled);
+}
+
 int TLanguageServer::run()
 {
-    std::deque<std::string> queue;
     while (!exitRequested_ && !outputBroken_) {
-        if (queue.empty()) {
+        if (queue_.empty()) {
+            if (inputEnded_)
+                break;
             int timeout = -1;
             if (!pendingUris_.empty()) {
                 const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(pendingDeadline_ -
@@ -242,7 +292,7 @@ int TLanguageServer::run()
                 timeout = left.count() > 0 ? static_cast<int>(left.count()) : 0;
             }
             std::string body;
-            TMessageReader::TStatus status = reader_.next(body, timeout);
+            const TMessageReader::TStatus status = reader_.next(body, timeout);
             if (status == TMessageReader::TStatus::Timeout) {
                 // One check per main file: with a configured main file, one run covers them all.
                 std::set<std::string> mains;
@@ -256,26 +306,19 @@ int TLanguageServer::run()
             }
             if (status == TMessageReader::TStatus::End)
                 break;
-            // Everything that arrived with it forms one batch, so that a cancellation can overtake
+            if (status == TMessageReader::TStatus::Damaged)
+                logMessage(kLogError, lsptext::kDamagedHeader);
+            else
+                enqueue(std::move(body));
+            // Everything that arrived with it joins the queue, so that a cancellation can overtake
             // the request it names.
-            while (status != TMessageReader::TStatus::End && status != TMessageReader::TStatus::Timeout) {
-                if (status == TMessageReader::TStatus::Damaged)
-                    logMessage(kLogError, lsptext::kDamagedHeader);
-                else
-                    queue.push_back(std::move(body));
-                status = reader_.next(body, 0);
-            }
-            for (const std::string& queued : queue) {
-                const json message = json::parse(queued, nullptr, false);
-                if (message.is_object() && message.value("method", json()) == "$/cancelRequest" &&
-                    message.contains("params") && message["params"].is_object() && message["params"].contains("id"))
-                    rpc_.markCancelled(message["params"]["id"]);
-            }
+            takeWaitingInput();
+            continue;
         }
-        const std::string body = std::move(queue.front());
-        queue.pop_front();
+        const std::string body = std::move(queue_.front().body);
+        queue_.pop_front();
         if (const std::optional<std::string> response = rpc_.handle(body))
-            send(json::parse(*response));
+            sendBody(*response);
     }
     return shutdown_ ? 0 : 1;
 }

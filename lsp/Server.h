@@ -2,9 +2,10 @@
 // diagnostics of the debounced checks and the editor services, over a message reader and an output
 // file descriptor.
 //
-// Every request is answered before the next message is read. A $/cancelRequest therefore reaches
-// only requests still waiting in the same batch of messages (those that arrived together); such a
-// request is answered with -32800 instead of running.
+// Messages are handled one at a time, in order. While a request or a check runs, the messages that
+// arrive meanwhile are read into the queue at its cancellation points, so a $/cancelRequest reaches
+// a request that waits in the queue (answered with -32800 instead of running) and one that runs
+// through a long loop (references, semantic tokens: it stops and answers -32800).
 #pragma once
 
 #include <chrono>
@@ -31,9 +32,15 @@ public:
 private:
     void registerMethods();
     void send(const nlohmann::json& message);
+    void sendBody(const std::string& body);
     void logMessage(int type, const std::string& text);
     void checkNow(const std::string& uri);
     void publish(const std::string& path, const std::vector<TDiagnostic>& diagnostics);
+    // Reads the messages that have arrived, without waiting, into the queue.
+    void takeWaitingInput();
+    void enqueue(std::string body);
+    // Called by long work: takes waiting input and stops the running request when it is cancelled.
+    void cancelPoint();
     // The open document a request names (an error answer for one that is not open).
     const TDocument& documentOf(const nlohmann::json& params) const;
     // The client's text of a file when it is open, else the disk's.
@@ -51,6 +58,12 @@ private:
     bool shutdown_ = false;
     bool exitRequested_ = false;
     bool outputBroken_ = false;
+    bool inputEnded_ = false;
+    struct TQueued {
+        std::string body;
+        std::string id; // a request's id as JSON text, else empty
+    };
+    std::deque<TQueued> queue_;
     std::string workspace_;
     // The documents whose changes wait for the debounce deadline.
     std::set<std::string> pendingUris_;

@@ -196,3 +196,24 @@ TEST_F(LspFeatures, PlainTextHoversAndUnknownDocuments)
     plain.request(4, "shutdown");
     EXPECT_EQ(plain.response(4)["result"], nullptr);
 }
+
+// A cancellation reaches a request that is already running through a long document.
+TEST(LspCancellation, StopsARunningRequest)
+{
+    TTempDir dir, scratch;
+    std::string text;
+    for (int i = 0; i < 100000; ++i)
+        text.append("l").append(std::to_string(i)).append(": LD A,(IX+5) ; a comment\n");
+    const std::string path = dir.file("big.asm");
+    TServerProcess server(scratch.path());
+    server.initialize({{"cpu", "z80"}});
+    server.open(path, text);
+    ASSERT_EQ(server.diagnostics(path), json::array());
+    server.request(2, "textDocument/semanticTokens/full", {{"textDocument", {{"uri", "file://" + path}}}});
+    ::usleep(20000);
+    server.notify("$/cancelRequest", {{"id", 2}});
+    EXPECT_EQ(server.response(2)["error"]["code"], -32800);
+    // The next request runs as usual.
+    server.request(3, "textDocument/documentSymbol", {{"textDocument", {{"uri", "file://" + path}}}});
+    EXPECT_EQ(server.response(3)["result"].size(), 100000u);
+}
