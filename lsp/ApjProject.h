@@ -9,7 +9,8 @@ struct TApjProject {
     std::string backendOptions; // Windows-1252, as the engine takes them
     std::string backend;        // a name in the program directory or a path
     std::string engineOptions;  // Windows-1252
-    std::string searchPath;     // the engine's form: folders separated by ";"
+    std::string searchPath;     // the engine's form: folders separated by ";"; relative ones made
+                                // absolute from the project file's folder
     std::vector<std::string> files; // absolute, lexically normal
     int mainFile = -1;
 

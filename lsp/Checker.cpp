@@ -87,8 +87,8 @@ TCheckResult TChecker::check(const TServerConfig& config, const std::string& mai
 
     TLspHost host(&provider, idle);
     std::string searchPath = quotedDir(paths::directoryOf(mainFile));
-    if (!config.includePaths.empty())
-        searchPath.append(";").append(config.searchPath());
+    if (const std::string more = config.searchPath(); !more.empty())
+        searchPath.append(";").append(more);
     // The label table (in the scratch folder) gives the symbols' definitions and values.
     const int32_t setup = PARSER_SETUP(std::string(kEngineOptionsOff) + config.engineOptions + ";LABELTAB=1;", searchPath,
                                        config.backend, config.backendOptions, &host);

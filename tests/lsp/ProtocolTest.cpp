@@ -201,10 +201,13 @@ TEST(LspProtocol, CleanFilesAndUnusableSetups)
 TEST(LspProtocol, ProjectFileOfTheWorkspaceChoosesMainFileAndBackEnd)
 {
     TTempDir dir;
-    writeFile(dir.file("main.asm"), " TNOP\n DEFW onlyinmain\n INCLUDE \"inc.asm\"\n");
+    writeFile(dir.file("main.asm"), " TNOP\n DEFW onlyinmain\n INCLUDE \"inc.asm\"\n INCLUDE \"deep.inc\"\n");
     writeFile(dir.file("inc.asm"), " TNOP\n");
     writeFile(dir.file("other.asm"), " TNOP\n");
-    writeFile(dir.file("Demo.APJ"), "\n" + kBackend + "\nWARNINGS=1;\n\n0\n2\nmain.asm\ninc.asm\n1\n0\n0\n0\n");
+    // deep.inc is found through the project's search path, relative to the project's folder.
+    fs::create_directories(dir.path() + "/lib");
+    writeFile(dir.file("lib/deep.inc"), " TNOP\n");
+    writeFile(dir.file("Demo.APJ"), "\n" + kBackend + "\nWARNINGS=1;\n nothere; lib \n0\n2\nmain.asm\ninc.asm\n1\n0\n0\n0\n");
     const std::vector<std::string> before = listing(dir.path());
     TServerProcess server(dir.path() + "/..");
     server.request(1, "initialize", {{"rootUri", "file://" + dir.path()}});
