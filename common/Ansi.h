@@ -18,6 +18,8 @@ bool equalNoCase(std::string_view a, std::string_view b);
 
 // Unicode code point of a Windows-1252 byte.
 char32_t toUnicode(char c);
+// Appends the UTF-8 form of a character of the basic plane.
+void appendUtf8(std::string& out, char32_t c);
 // Windows-1252 text as UTF-8.
 std::string toUtf8(std::string_view text);
 // UTF-8 text (a file name of the system) as Windows-1252; characters that Windows-1252 lacks become

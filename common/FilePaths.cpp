@@ -86,4 +86,34 @@ std::vector<std::string> filesIn(const std::string& directory)
 
 std::string findFile(const std::string& path) { return TFileFinder().find(path); }
 
+std::vector<std::string> splitSearchPath(std::string_view searchPath)
+{
+    std::vector<std::string> folders;
+    std::string entry;
+    bool begun = false, quoted = false;
+    const auto finish = [&] {
+        while (!entry.empty() && entry.back() == ' ')
+            entry.pop_back();
+        if (!entry.empty())
+            folders.push_back(std::move(entry));
+        entry.clear();
+        begun = false;
+    };
+    for (const char c : searchPath) {
+        if (c == '"') {
+            quoted = !quoted;
+            begun = true;
+        } else if (quoted) {
+            entry.push_back(c);
+        } else if (c == ';') {
+            finish();
+        } else if (c != ' ' || begun) {
+            entry.push_back(c);
+            begun = true;
+        }
+    }
+    finish();
+    return folders;
+}
+
 } // namespace paths

@@ -20,6 +20,9 @@ std::string lexicallyNormal(std::string_view path);
 // The path itself when the file exists, else the path with each component that does not exist
 // matched without regard to letter case, else "" (a one-off TFileFinder lookup).
 std::string findFile(const std::string& path);
+// The folders of a search path as the engine reads it: ";" separates them, double quotes enclose
+// text taken literally, blanks around a folder are dropped, empty entries left out.
+std::vector<std::string> splitSearchPath(std::string_view searchPath);
 // Names of the regular files in a folder, sorted.
 std::vector<std::string> filesIn(const std::string& directory);
 

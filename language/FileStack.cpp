@@ -35,32 +35,8 @@ std::string absolutePath(const std::string& path)
 
 TFileStack::TFileStack(std::string_view searchPath, const TSourceProvider* provider) : provider_(provider)
 {
-    std::string entry;
-    bool begun = false, quoted = false;
-    auto finish = [&] {
-        while (!entry.empty() && entry.back() == ' ')
-            entry.pop_back();
-        if (!entry.empty())
-            searchPath_.push_back(withSlash(paths::toSlashes(entry)));
-        entry.clear();
-        begun = false;
-    };
-    for (char c : searchPath) {
-        if (c == '"') {
-            quoted = !quoted;
-            begun = true;
-        } else if (quoted) {
-            entry.push_back(c);
-        } else if (c == ';') {
-            finish();
-        } else if (c == ' ' && !begun) {
-            continue;
-        } else {
-            entry.push_back(c);
-            begun = true;
-        }
-    }
-    finish();
+    for (const std::string& folder : paths::splitSearchPath(searchPath))
+        searchPath_.push_back(withSlash(paths::toSlashes(folder)));
 }
 
 std::string TFileStack::resolve(std::string_view name) const { return find(name, true); }

@@ -31,38 +31,16 @@ std::string asUtf8(const std::string& bytes) { return validUtf8(bytes) ? bytes :
 std::string asAnsi(const std::string& bytes) { return validUtf8(bytes) ? ansi::fromUtf8(bytes) : bytes; }
 
 // The search path with its relative folders anchored at the project's folder: the server's own
-// working folder is whatever the editor started it in. Entries are split as the engine splits
-// them (";" separates, double quotes enclose text taken literally, blanks around are dropped).
+// working folder is whatever the editor started it in.
 std::string anchoredSearchPath(const std::string& searchPath, const std::string& folder)
 {
-    std::string result, entry;
-    bool begun = false, quoted = false;
-    const auto finish = [&] {
-        while (!entry.empty() && entry.back() == ' ')
-            entry.pop_back();
-        if (!entry.empty()) {
-            const std::string slashed = paths::toSlashes(entry);
-            const std::string dir = paths::isAbsolute(slashed) ? slashed : paths::lexicallyNormal(folder + slashed);
-            result += dir.find(';') == std::string::npos ? dir : "\"" + dir + "\"";
-            result += ';';
-        }
-        entry.clear();
-        begun = false;
-    };
-    for (const char c : searchPath) {
-        if (c == '"') {
-            quoted = !quoted;
-            begun = true;
-        } else if (quoted) {
-            entry.push_back(c);
-        } else if (c == ';') {
-            finish();
-        } else if (c != ' ' || begun) {
-            entry.push_back(c);
-            begun = true;
-        }
+    std::string result;
+    for (const std::string& entry : paths::splitSearchPath(searchPath)) {
+        const std::string slashed = paths::toSlashes(entry);
+        const std::string dir = paths::isAbsolute(slashed) ? slashed : paths::lexicallyNormal(folder + slashed);
+        result += dir.find(';') == std::string::npos ? dir : "\"" + dir + "\"";
+        result += ';';
     }
-    finish();
     return result;
 }
 

@@ -16,13 +16,6 @@
 
 namespace {
 
-template <typename... Args> std::string format(const char* pattern, Args... args)
-{
-    char buffer[2048];
-    std::snprintf(buffer, sizeof buffer, pattern, args...);
-    return buffer;
-}
-
 // The sources held in memory, in the engine's encoding, by lexically normal absolute path; a name
 // that matches none exactly matches one that differs only in letter case.
 class TTextProvider : public TSourceProvider {
@@ -80,7 +73,7 @@ TCheckResult TChecker::check(const TServerConfig& config, const std::string& mai
     if (const auto it = texts.find(mainFile); it != texts.end()) {
         mainText = ansi::fromUtf8(it->second);
     } else if (!readText(mainFile, mainText)) {
-        result[kNoFile].push_back({0, lspseverity::kError, format(lsptext::kUnreadable, mainFile.c_str())});
+        result[kNoFile].push_back({0, lspseverity::kError, lsptext::format(lsptext::kUnreadable, mainFile.c_str())});
         return run;
     }
     provider.add(copy, mainText);
@@ -100,7 +93,7 @@ TCheckResult TChecker::check(const TServerConfig& config, const std::string& mai
         if (!detail.empty())
             text.append(": ").append(detail);
         result[kNoFile].push_back(
-            {0, lspseverity::kError, format(lsptext::kBackendFailed, config.backend.c_str(), ansi::toUtf8(text).c_str())});
+            {0, lspseverity::kError, lsptext::format(lsptext::kBackendFailed, config.backend.c_str(), ansi::toUtf8(text).c_str())});
         return run;
     }
     TASMSpecialInfo info;
@@ -114,18 +107,18 @@ TCheckResult TChecker::check(const TServerConfig& config, const std::string& mai
             continue; // "completed without errors" is no finding
         if (record.kind == resultkind::kText) {
             d.severity = lspseverity::kInformation;
-            d.message = format(lsptext::kEcho, ansi::toUtf8(record.text).c_str());
+            d.message = lsptext::format(lsptext::kEcho, ansi::toUtf8(record.text).c_str());
         } else {
             std::string text;
             PARSER_GETERRORTEXT(text, 0, record.number);
             d.severity = record.kind == resultkind::kWarning ? lspseverity::kWarning : lspseverity::kError;
-            d.message = format("%c%d: %s", record.kind == resultkind::kWarning ? 'W' : 'E', record.number,
+            d.message = lsptext::format("%c%d: %s", record.kind == resultkind::kWarning ? 'W' : 'E', record.number,
                                ansi::toUtf8(text).c_str());
             if (!record.text.empty())
                 d.message += ": " + ansi::toUtf8(record.text);
         }
         if (record.macroLine > 0)
-            d.message.append(" ").append(format(lsptext::kMacroLine, record.macroLine));
+            d.message.append(" ").append(lsptext::format(lsptext::kMacroLine, record.macroLine));
         d.line = record.line > 0 ? record.line - 1 : 0;
         std::string file = record.file == "?" ? copy : paths::lexicallyNormal(record.file);
         if (file == copy || record.line <= 0) {

@@ -10,20 +10,6 @@
 
 namespace {
 
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 // Where the table that starts at from ends: the position of its "\t", or npos.
 std::size_t tableEnd(std::string_view text, std::size_t from)
 {
@@ -124,7 +110,7 @@ void TMarkdownWriter::convert(std::string_view text)
             if (paragraph_.empty() && markdown_ && !cell_)
                 heading_ = true;
             break;
-        case 'c': appendUtf8(paragraph_, U'\u2713'); break;
+        case 'c': ansi::appendUtf8(paragraph_, U'\u2713'); break;
         case 'A': {
             // A link: its target is left out, its text stays.
             const std::size_t bar = text.find('|', i + 1);
@@ -165,7 +151,7 @@ void TMarkdownWriter::character(char c)
         else if (c == '|' && cell_)
             paragraph_ += "\\|";
         else
-            appendUtf8(paragraph_, u);
+            ansi::appendUtf8(paragraph_, u);
         return;
     }
     if (markdown_ && u < 0x80) {
@@ -173,7 +159,7 @@ void TMarkdownWriter::character(char c)
         if (special || ((u == '-' || u == '+') && paragraph_.empty()))
             paragraph_ += '\\';
     }
-    appendUtf8(paragraph_, u);
+    ansi::appendUtf8(paragraph_, u);
 }
 
 // Writes closing markers, innermost first, until the style's own is closed (all of them for

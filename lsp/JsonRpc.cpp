@@ -7,17 +7,6 @@
 
 using nlohmann::json;
 
-namespace {
-
-template <typename... Args> std::string format(const char* pattern, Args... args)
-{
-    char buffer[1024];
-    std::snprintf(buffer, sizeof buffer, pattern, args...);
-    return buffer;
-}
-
-} // namespace
-
 std::string TJsonRpc::errorResponse(const json& id, int code, const std::string& message)
 {
     return json{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}}.dump(
@@ -68,7 +57,7 @@ std::optional<std::string> TJsonRpc::handle(const std::string& body)
         return errorResponse(id, rpcerror::kRequestCancelled, lsptext::kCancelled);
     const auto it = requests_.find(method);
     if (it == requests_.end())
-        return errorResponse(id, rpcerror::kMethodNotFound, format(lsptext::kMethodNotFound, method.c_str()));
+        return errorResponse(id, rpcerror::kMethodNotFound, lsptext::format(lsptext::kMethodNotFound, method.c_str()));
     current_ = id;
     struct TRunning {
         TJsonRpc& rpc;
@@ -88,8 +77,8 @@ std::optional<std::string> TJsonRpc::handle(const std::string& body)
     } catch (const ERpcError& e) {
         return errorResponse(id, e.code(), e.what());
     } catch (const json::exception& e) {
-        return errorResponse(id, rpcerror::kInvalidParams, format(lsptext::kInvalidParams, method.c_str(), e.what()));
+        return errorResponse(id, rpcerror::kInvalidParams, lsptext::format(lsptext::kInvalidParams, method.c_str(), e.what()));
     } catch (const std::exception& e) {
-        return errorResponse(id, rpcerror::kInternalError, format(lsptext::kInternalError, method.c_str(), e.what()));
+        return errorResponse(id, rpcerror::kInternalError, lsptext::format(lsptext::kInternalError, method.c_str(), e.what()));
     }
 }

@@ -18,13 +18,6 @@ using nlohmann::json;
 
 namespace {
 
-template <typename... Args> std::string format(const char* pattern, Args... args)
-{
-    char buffer[1024];
-    std::snprintf(buffer, sizeof buffer, pattern, args...);
-    return buffer;
-}
-
 // LSP kinds (CompletionItemKind, SymbolKind).
 constexpr int kCompletionFunction = 3;
 constexpr int kCompletionVariable = 6;
@@ -102,7 +95,7 @@ std::optional<TToken> findName(const TEngineLine& line, std::string_view name)
 
 std::string hexText(int32_t value)
 {
-    std::string hex = format("%X", static_cast<uint32_t>(value) & (value < 0 || value > 0xFFFF ? 0xFFFFFFFFu : 0xFFFFu));
+    std::string hex = lsptext::format("%X", static_cast<uint32_t>(value) & (value < 0 || value > 0xFFFF ? 0xFFFFFFFFu : 0xFFFFu));
     if (hex.size() < 4)
         hex.insert(0, 4 - hex.size(), '0');
     if (hex[0] > '9')
@@ -241,11 +234,11 @@ json TLanguageFeatures::hover(const std::string& text, int lineNumber, int chara
         const std::string file = paths::fileNameOf(d->file);
         // The name as the cursor's word writes it (the label table has it in upper case).
         const std::string written = ansi::toUtf8(name);
-        value = d->isMacro ? format(lsptext::kHoverMacro, written.c_str())
-                           : format(lsptext::kHoverLabel, written.c_str(), d->value, hexText(d->value).c_str());
+        value = d->isMacro ? lsptext::format(lsptext::kHoverMacro, written.c_str())
+                           : lsptext::format(lsptext::kHoverLabel, written.c_str(), d->value, hexText(d->value).c_str());
         if (markdown_)
             value = "`" + value + "`";
-        value.append(markdown_ ? "\n\n" : "\n").append(format(lsptext::kDefinedAt, file.c_str(), d->line + 1));
+        value.append(markdown_ ? "\n\n" : "\n").append(lsptext::format(lsptext::kDefinedAt, file.c_str(), d->line + 1));
     }
     if (value.empty())
         return nullptr;

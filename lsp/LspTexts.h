@@ -1,7 +1,19 @@
 // Every text orbil-lsp shows its client: diagnostics, error answers and log lines (English).
 #pragma once
 
+#include <cstdio>
+#include <string>
+
 namespace lsptext {
+
+// A text of the table with its values filled in.
+template <typename... Args> std::string format(const char* pattern, Args... args)
+{
+    char buffer[2048];
+    std::snprintf(buffer, sizeof buffer, pattern, args...);
+    return buffer;
+}
+
 inline constexpr const char* kParseError = "the message is not valid JSON";
 inline constexpr const char* kInvalidRequest = "not a JSON-RPC 2.0 request or notification";
 inline constexpr const char* kMethodNotFound = "unknown method '%s'";

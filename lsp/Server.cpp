@@ -12,13 +12,6 @@ using nlohmann::json;
 
 namespace {
 
-template <typename... Args> std::string format(const char* pattern, Args... args)
-{
-    char buffer[2048];
-    std::snprintf(buffer, sizeof buffer, pattern, args...);
-    return buffer;
-}
-
 constexpr int kLogError = 1;
 constexpr int kLogWarning = 2;
 
@@ -50,7 +43,7 @@ const TDocument& TLanguageServer::documentOf(const json& params) const
     const std::string uri = params.at("textDocument").at("uri").get<std::string>();
     const TDocument* doc = documents_.find(uri);
     if (!doc)
-        throw ERpcError(rpcerror::kInvalidParams, format(lsptext::kNotOpen, uri.c_str()));
+        throw ERpcError(rpcerror::kInvalidParams, lsptext::format(lsptext::kNotOpen, uri.c_str()));
     return *doc;
 }
 
@@ -127,7 +120,7 @@ void TLanguageServer::registerMethods()
         const json& doc = params.at("textDocument");
         const std::string uri = doc.at("uri").get<std::string>();
         if (!documents_.change(uri, params.at("contentChanges"), doc.value("version", 0))) {
-            logMessage(kLogWarning, format(lsptext::kUnknownDocument, uri.c_str()));
+            logMessage(kLogWarning, lsptext::format(lsptext::kUnknownDocument, uri.c_str()));
             return;
         }
         pendingUris_.insert(uri);

@@ -30,7 +30,7 @@ dict=$root/tests/fuzz/orbil.dict
 
 # name:weight; the whole engine gets the largest shares.
 targets=(fuzz_assembly:2 fuzz_backends:2 fuzz_line_splitter:1 fuzz_expression:1 fuzz_processor_file:1
-         fuzz_settings_file:1 fuzz_project_file:1 fuzz_instance_message:1)
+         fuzz_settings_file:1 fuzz_project_file:1 fuzz_instance_message:1 fuzz_lsp_messages:1)
 weights=0
 for t in "${targets[@]}"; do weights=$((weights + ${t##*:})); done
 
