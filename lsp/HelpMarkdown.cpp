@@ -60,6 +60,7 @@ public:
     std::string finish()
     {
         endParagraph();
+        flushCode();
         while (!blocks_.empty() && (blocks_.back() == '\n' || blocks_.back() == ' '))
             blocks_.pop_back();
         return std::move(blocks_);
@@ -73,6 +74,7 @@ private:
     void setStyle(TStyle style, bool on);
     void closeWritten(TStyle style);
     void endParagraph();
+    void flushCode();
     void table(std::string_view text);
 
     bool markdown_;
@@ -83,6 +85,8 @@ private:
     std::vector<TStyle> written_; // the markers written and not closed, innermost last
     bool symbol_ = false;
     bool heading_ = false;
+    std::size_t leadingBlanks_ = 0; // blanks in front of the paragraph's text
+    std::string codeBlock_;         // paragraphs that are all code, as lines of a code block
 };
 
 void TMarkdownWriter::convert(std::string_view text)
@@ -133,8 +137,10 @@ void TMarkdownWriter::character(char c)
 {
     if (c == '\r' || c == '\n' || c == '\t')
         c = ' ';
-    if (c == ' ' && paragraph_.empty())
+    if (c == ' ' && paragraph_.empty()) {
+        ++leadingBlanks_; // kept only for a line of a code block
         return;
+    }
     if (markdown_ && c != ' ') {
         for (int s = 0; s < kStyles; ++s) {
             const auto style = static_cast<TStyle>(s);
@@ -195,7 +201,14 @@ void TMarkdownWriter::endParagraph()
         closeWritten(kStyles);
     while (!paragraph_.empty() && paragraph_.back() == ' ')
         paragraph_.pop_back();
-    if (!paragraph_.empty()) {
+    // Paragraphs that are one code span each (the examples of a topic) form a code block, with
+    // their indents.
+    const bool allCode = markdown_ && !cell_ && !heading_ && paragraph_.size() >= 2 && paragraph_.front() == '`' &&
+                         paragraph_.find('`', 1) == paragraph_.size() - 1;
+    if (allCode) {
+        codeBlock_.append(leadingBlanks_, ' ').append(paragraph_, 1, paragraph_.size() - 2).append("\n");
+    } else if (!paragraph_.empty()) {
+        flushCode();
         if (cell_) {
             if (!blocks_.empty())
                 blocks_ += ' ';
@@ -208,6 +221,15 @@ void TMarkdownWriter::endParagraph()
     }
     paragraph_.clear();
     heading_ = false;
+    leadingBlanks_ = 0;
+}
+
+void TMarkdownWriter::flushCode()
+{
+    if (codeBlock_.empty())
+        return;
+    blocks_.append("```\n").append(codeBlock_).append("```\n\n");
+    codeBlock_.clear();
 }
 
 void TMarkdownWriter::table(std::string_view text)
@@ -217,6 +239,7 @@ void TMarkdownWriter::table(std::string_view text)
     if (cells.empty())
         return;
     endParagraph();
+    flushCode();
     for (std::size_t k = 0; k < cells.size(); ++k) {
         TMarkdownWriter cell(markdown_, true);
         cell.convert(cells[k]);

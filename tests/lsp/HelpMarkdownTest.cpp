@@ -25,6 +25,8 @@ TEST(HelpMarkdown, MarkupToMarkdown)
         // A table: the first row is the header; cells keep their emphasis, code and pipes.
         {"Forms\\\\\\T0202\\-\\=\\BForm\\b\\,\\C\\BBytes\\b\\,\\LLD A|B\\l\\,\\C1\\,\\tAfter",
          "Forms\n\n| **Form** | **Bytes** |\n|---|---|\n| `LD A\\|B` | 1 |\n\nAfter"},
+        // Paragraphs that are all code make one code block and keep their indents.
+        {"Example:\\\\\\Lx: DEFB 1\\\\    NOP\\l\\\\After", "Example:\n\n```\nx: DEFB 1\n    NOP\n```\n\nAfter"},
         // Damaged markup: an unterminated table, a missing link bar, a trailing backslash.
         {"x\\T12", "x"},
         {"x\\Anowhere", "x"},
