@@ -16,7 +16,8 @@ const char* const kMain = "; Gr\xC3\xBC\xC3\x9F" "e\n"                         /
                           "        SHOW start\n"                                // 4
                           "        CALL helper\n"                               // 5
                           "        JR start\n"                                  // 6
-                          "        DEFM \"\xF0\x9F\x98\x80\",COUNT\n";          // 7
+                          "        DEFM \"\xF0\x9F\x98\x80\",COUNT\n"           // 7
+                          "        DEFINE FAST=1\n";                           // 8
 const char* const kInc = "        MACRO SHOW, 1\n"
                          "        LD HL,@1\n"
                          "        ENDMACRO\n"
@@ -88,6 +89,7 @@ TEST_F(LspFeatures, CompletionKnowsTheCommandPosition)
     const std::vector<std::string> counts = labels(ask("textDocument/completion", 3, 13)); // "A,|COUNT"
     EXPECT_TRUE(has(counts, "COUNT") && has(counts, "HL") && has(counts, "helper"));
     EXPECT_FALSE(has(counts, "CALL"));
+    EXPECT_TRUE(has(labels(ask("textDocument/completion", 8, 16)), "FAST")); // a DEFINE
     // Nothing inside a comment.
     EXPECT_EQ(ask("textDocument/completion", 0, 4)["items"], json::array());
 }
