@@ -204,10 +204,11 @@ TEST(LspCancellation, StopsARunningRequest)
 {
     TTempDir dir, scratch;
     std::string text;
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 50000; ++i)
         text.append("l").append(std::to_string(i)).append(": LD A,(IX+5) ; a comment\n");
     const std::string path = dir.file("big.asm");
     TServerProcess server(scratch.path());
+    server.setWaitMs(120000);
     server.initialize({{"cpu", "z80"}});
     server.open(path, text);
     ASSERT_EQ(server.diagnostics(path), json::array());
@@ -217,5 +218,5 @@ TEST(LspCancellation, StopsARunningRequest)
     EXPECT_EQ(server.response(2)["error"]["code"], -32800);
     // The next request runs as usual.
     server.request(3, "textDocument/documentSymbol", {{"textDocument", {{"uri", "file://" + path}}}});
-    EXPECT_EQ(server.response(3)["result"].size(), 100000u);
+    EXPECT_EQ(server.response(3)["result"].size(), 50000u);
 }

@@ -51,6 +51,8 @@ public:
         }
     }
 
+    // How long waitFor waits (big documents in sanitizer builds need longer).
+    void setWaitMs(int ms) { waitMs_ = ms; }
     void sendRaw(const std::string& bytes) { ASSERT_EQ(::write(toServer_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
     void sendBody(const std::string& body) { sendRaw("Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body); }
     void send(const json& message) { sendBody(message.dump()); }
@@ -73,7 +75,7 @@ public:
     // the time limit or the end of the output.
     template <typename Predicate> json waitFor(Predicate wanted)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs_);
         for (;;) {
             json message;
             while (takeMessage(message))
@@ -159,6 +161,7 @@ private:
     pid_t pid_ = -1;
     int toServer_ = -1, fromServer_ = -1;
     int status_ = -2;
+    int waitMs_ = kWaitMs;
     std::string buffer_;
     std::deque<json> received_;
 };
