@@ -31,8 +31,9 @@ template <typename... Args> void complain(const char* pattern, Args... args)
     std::fprintf(stderr, "orbil-lsp: %s\n", buffer);
 }
 
-// Every argument is checked before any is acted on, so a bad one wins over --help.
-bool parseCommandLine(int argc, char** argv, TMainOptions& options, int& exitCode)
+// Every argument is checked before any is acted on, so a bad one wins over --help. False (after
+// saying why) for a bad one.
+bool parseCommandLine(int argc, char** argv, TMainOptions& options)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -45,7 +46,6 @@ bool parseCommandLine(int argc, char** argv, TMainOptions& options, int& exitCod
         } else {
             const bool option = arg.size() > 1 && arg[0] == '-';
             complain(option ? lspmaintext::kUnknownOption : lspmaintext::kUnexpectedArgument, arg.c_str());
-            exitCode = kExitUsage;
             return false;
         }
     }
@@ -79,9 +79,8 @@ int serve()
 int main(int argc, char** argv)
 {
     TMainOptions options;
-    int code = kExitOk;
-    if (!parseCommandLine(argc, argv, options, code))
-        return code;
+    if (!parseCommandLine(argc, argv, options))
+        return kExitUsage;
     if (options.help) {
         std::fputs(lspmaintext::kUsage, stdout);
         return kExitOk;
