@@ -57,9 +57,15 @@ template <typename... Parts> std::string cat(const Parts&... parts)
     return text;
 }
 
+std::string scratchDir; // the benchmark's folder: the project and the server's scratch folder
+
+// Ends the benchmark; the server sees its input end and ends too.
 [[noreturn]] void die(const std::string& message)
 {
     std::fprintf(stderr, "lsp_bench: %s\n", message.c_str());
+    std::error_code ec;
+    if (!scratchDir.empty())
+        std::filesystem::remove_all(scratchDir, ec);
     std::exit(1);
 }
 
@@ -489,6 +495,7 @@ int main(int argc, char** argv)
     if (!::mkdtemp(pattern.data()))
         die("cannot create a scratch folder");
     const std::string dir = pattern;
+    scratchDir = dir;
     const std::string projectDir = dir + "/project";
     std::filesystem::create_directories(projectDir);
 
