@@ -5,7 +5,8 @@
 //
 //   didChange  the debounced path: the check starts 150 ms after the last change; the figures
 //              are given as measured and net of the debounce
-//   didSave    didChange and didSave sent together: the check starts at once
+//   didSave    didChange and didSave sent together: the check starts at once; once back to back,
+//              once after a pause as long as the debounce (the server idle, as after typing)
 //   memory     the server's VmRSS after 10, 100 and 1,000 edits, each followed by its
 //              diagnostics (didChange, debounced), beside the figure after opening the file
 //
@@ -527,15 +528,22 @@ int main(int argc, char** argv)
         std::printf("didOpen to diagnostics: %.1f ms\n\n",
                     std::chrono::duration<double, std::milli>(TClock::now() - openStart).count());
 
-        TFigures changed, saved;
+        TFigures changed, saved, savedIdle;
         for (int i = 0; i < 2 * rounds; ++i)
             changed.ms.push_back(editor.edit(false));
         for (int i = 0; i < 2 * rounds; ++i)
             saved.ms.push_back(editor.edit(true));
+        // The same after as long a pause as the debounce: what part of the debounced figure is
+        // the check starting cold rather than the server's timing.
+        for (int i = 0; i < 2 * rounds; ++i) {
+            ::usleep(static_cast<useconds_t>(kDebounceMs * 1000));
+            savedIdle.ms.push_back(editor.edit(true));
+        }
         std::printf("edit to its diagnostics, ms:          %8s %8s %8s\n", "min", "median", "max");
         changed.print("didChange (with 150 ms debounce)");
         changed.print("didChange, net of the debounce", kDebounceMs);
         saved.print("didChange + didSave (no debounce)");
+        savedIdle.print("the same, after a 150 ms pause");
 
         std::printf("\nserver memory (VmRSS), didChange edits each followed by its diagnostics:\n");
         const long opened = server.rssKb();
