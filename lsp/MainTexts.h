@@ -9,7 +9,9 @@ inline constexpr const char* kUsage = R"(Usage: orbil-lsp [options]
 The language server of Orbil. An editor starts it and speaks the Language
 Server Protocol (LSP 3.17) with it over standard input and standard output.
 It checks the assembler sources the editor has open with the engine and the
-back-ends of orbil-asm and publishes their errors and warnings as diagnostics.
+back-ends of orbil-asm, publishes their errors and warnings as diagnostics, and
+answers completion, hover, definition, references, document symbols and
+semantic tokens from the last check.
 
 Settings come from the project file (.APJ) in the workspace folder and from
 the client's initializationOptions, whose keys win: cpu, backend,
