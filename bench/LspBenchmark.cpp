@@ -16,7 +16,7 @@
 //   BUILD_DIR/bench/lsp_bench [ROUNDS]      (ROUNDS edit pairs per path; default 50)
 //
 // Exit status 1 when the project does not assemble cleanly, the server misbehaves, or its memory
-// grows by more than 1 MiB from 100 to 1,000 edits.
+// grows: the peak over the last hundred of the 1,000 edits more than 1 MiB above the first hundred's.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -548,19 +548,23 @@ int main(int argc, char** argv)
         std::printf("\nserver memory (VmRSS), didChange edits each followed by its diagnostics:\n");
         const long opened = server.rssKb();
         std::printf("  %-14s %8.1f MiB\n", "after the above", opened / 1024.0);
-        long at100 = 0, at1000 = 0;
-        for (int done = 0; done < 1000;) {
+        // The allocator gives memory back in steps, so single readings wander by a few hundred
+        // KiB: growth is judged by the peaks of the first and the last hundred edits.
+        long firstPeak = 0, lastPeak = 0;
+        for (int done = 1; done <= 1000; ++done) {
             editor.edit(false);
-            ++done;
+            const long kb = server.rssKb();
+            if (done <= 100)
+                firstPeak = std::max(firstPeak, kb);
+            if (done > 900)
+                lastPeak = std::max(lastPeak, kb);
             if (done == 10 || done == 100 || done == 1000) {
-                const long kb = server.rssKb();
                 std::printf("  %5d edits    %8.1f MiB\n", done, kb / 1024.0);
                 std::fflush(stdout);
-                (done == 100 ? at100 : at1000) = kb;
             }
         }
-        const bool steady = at1000 - at100 <= kRssToleranceKb;
-        std::printf("  from 100 to 1,000 edits: %+ld KiB (%s)\n", at1000 - at100,
+        const bool steady = lastPeak - firstPeak <= kRssToleranceKb;
+        std::printf("  peak of edits 901-1,000 against edits 1-100: %+ld KiB (%s)\n", lastPeak - firstPeak,
                     steady ? "steady" : "GROWS");
         if (!steady)
             status = 1;
