@@ -28,7 +28,7 @@ endforeach()
 # Manual pages, with the version filled in and compressed as Debian wants them.
 find_program(ORBIL_GZIP gzip REQUIRED)
 set(orbil_man_pages)
-foreach(page orbil orbil-asm)
+foreach(page orbil orbil-asm orbil-lsp)
   configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.1.in ${CMAKE_BINARY_DIR}/man/${page}.1 @ONLY)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${page}.1.gz
     COMMAND ${ORBIL_GZIP} -9nf -k ${CMAKE_BINARY_DIR}/man/${page}.1

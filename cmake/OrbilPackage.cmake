@@ -13,7 +13,9 @@ message list, syntax help and the start of an external EPROM emulator.\n\
 The macro assembler handles the Z80 (with the HD64180 and Z80180), the MCS-51,\n\
 the Atmel AVR and the MCS-48. It writes binary images, Intel HEX files,\n\
 listings, label tables and symbol files. The command-line assembler orbil-asm\n\
-runs the same engine without a window.")
+runs the same engine without a window, and the language server orbil-lsp\n\
+reports its errors and warnings to editors that speak the Language Server\n\
+Protocol.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

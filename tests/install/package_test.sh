@@ -24,6 +24,9 @@ for dependency in libqt6widgets6 libqt6svg6 fonts-dejavu-core; do
   field Depends | grep -q "$dependency" || fail "Depends lacks $dependency: $(field Depends)"
 done
 [ "$(field Description | wc -l)" -gt 3 ] || fail "no long description"
+for program in orbil-asm orbil-lsp; do
+  field Description | grep -q "$program" || fail "the description does not name $program"
+done
 
 dpkg-deb -x "$deb" "$scratch/root"
 check_installed_tree "$scratch/root/usr" "$build" "$source" "$version" "$scratch"

@@ -39,7 +39,10 @@ check_installed_tree() {
   done
 
   # The programs through their links: versions, back-ends, the examples.
-  [ "$("$root/bin/orbil-asm" --version)" = "orbil-asm $version" ] || fail "orbil-asm --version: $("$root/bin/orbil-asm" --version)"
+  local program
+  for program in orbil-asm orbil-lsp; do
+    [ "$("$root/bin/$program" --version)" = "$program $version" ] || fail "$program --version: $("$root/bin/$program" --version)"
+  done
   local ide
   ide=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$root/bin/orbil" --version) || fail "orbil --version failed"
   [ "$ide" = "orbil $version" ] || fail "orbil --version: $ide"
@@ -68,8 +71,9 @@ check_installed_tree() {
     cmp -s "$scratch/built/$f" "$scratch/installed/$f" || fail "$f differs from the build tree's"
   done
 
-  # Manual pages: present, clean for man, and orbil-asm's page names every option of its --help.
-  for page in orbil orbil-asm; do
+  # Manual pages: present, clean for man, and the command-line programs' pages name every option of
+  # their --help.
+  for page in orbil orbil-asm orbil-lsp; do
     local man=$root/share/man/man1/$page.1.gz
     [ -f "$man" ] || fail "$man missing"
     if command -v man >/dev/null; then
@@ -78,10 +82,14 @@ check_installed_tree() {
       [ -z "$warnings" ] || fail "$page.1: $warnings"
     fi
   done
-  local page
-  page=$(zcat "$root/share/man/man1/orbil-asm.1.gz" | sed 's/\\-/-/g')
-  for option in $("$root/bin/orbil-asm" --help | grep -o -- '^ *-[-a-zA-Z]*' | tr -d ' '); do
-    grep -q -- "$option" <<<"$page" || fail "orbil-asm.1 does not describe $option"
+  local page options
+  for program in orbil-asm orbil-lsp; do
+    page=$(zcat "$root/share/man/man1/$program.1.gz" | sed 's/\\-/-/g')
+    options=$("$root/bin/$program" --help | grep -o -- '^ *-[-a-zA-Z]*' | tr -d ' ')
+    [ -n "$options" ] || fail "$program --help names no options"
+    for option in $options; do
+      grep -q -- "$option" <<<"$page" || fail "$program.1 does not describe $option"
+    done
   done
   grep -q -- "--version" <<<"$(zcat "$root/share/man/man1/orbil.1.gz" | sed 's/\\-/-/g')" || fail "orbil.1 lacks --version"
 
