@@ -191,10 +191,9 @@ json TLanguageFeatures::completion(const std::string& text, int lineNumber, int 
         }
     }
     if (command) {
-        for (const std::string& file : index_.sourceFiles())
-            for (const TDefinition* d : index_.definitionsIn(file))
-                if (d->isMacro && startsWithNoCase(d->name, prefix))
-                    add(d->name, kCompletionFunction, lsptext::kKindMacro);
+        for (const TDefinition& d : index_.definitions())
+            if (d.isMacro && startsWithNoCase(d.name, prefix))
+                add(d.name, kCompletionFunction, lsptext::kKindMacro);
     } else {
         // Labels and DEFINEs of the project from the engine's known-symbol set.
         TStringList symbols;

@@ -33,6 +33,8 @@ public:
 
     // The first definition of a name, or nullptr.
     const TDefinition* find(std::string_view name) const;
+    // Every definition: the labels in the order of the run, then the macros.
+    const std::vector<TDefinition>& definitions() const { return definitions_; }
     // Every definition in a file, in the order of its lines.
     std::vector<const TDefinition*> definitionsIn(const std::string& file) const;
     // The text files the last run read, the main file first (binary includes left out).
