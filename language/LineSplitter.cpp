@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "Ansi.h"
 #include "ParserExceptions.h"
@@ -86,6 +88,12 @@ void TLineSplitter::split(std::string_view line, int labelMode, TSplitLine& out)
 
     // Leading blanks: the start state skips them one by one; column 1 matters only when there are none.
     std::size_t first = 0;
+    constexpr uint64_t kEightBlanks = 0x2020202020202020ull;
+    for (uint64_t eight = 0; first + 8 <= n; first += 8) {
+        std::memcpy(&eight, line.data() + first, 8);
+        if (eight != kEightBlanks)
+            break;
+    }
     while (first < n && isBlank(line[first]))
         ++first;
 

@@ -67,36 +67,54 @@ bool isParenthesised(std::string_view t)
     return false;
 }
 
+// Every operand of every instruction passes here in two passes: the fixed forms are told apart by
+// their length first, then by a few characters.
 Operand classify(const std::string& text, bool indexHalves)
 {
-    static constexpr std::array<std::string_view, 8> kReg8 = {"B", "C", "D", "E", "H", "L", "", "A"};
     static constexpr std::array<std::string_view, 7> kReg16 = {"BC", "DE", "HL", "SP", "IX", "IY", "AF"};
     static constexpr std::array<std::string_view, 4> kHalves = {"IXH", "IXL", "IYH", "IYL"};
     const std::string_view t = text;
     Operand o{Kind::Expr, 0, &text};
-    for (int i = 0; i < 8; ++i)
-        if (!kReg8[i].empty() && t == kReg8[i])
-            return o.kind = Kind::Reg8, o.code = i, o;
-    if (t == "(HL)")
-        return o.kind = Kind::MemHL, o.code = kRegHL, o;
-    for (int i = 0; i < 2; ++i) {
-        const std::string_view reg = i == 0 ? "IX" : "IY";
-        if (t.size() >= 4 && t[0] == '(' && t.substr(1, 2) == reg && (t[3] == '+' || t[3] == '-' || t.substr(3) == ")"))
-            return o.kind = Kind::Indexed, o.code = i, o;
+    switch (t.size()) {
+    case 1:
+        switch (t[0]) {
+        case 'B': return o.kind = Kind::Reg8, o.code = 0, o;
+        case 'C': return o.kind = Kind::Reg8, o.code = 1, o;
+        case 'D': return o.kind = Kind::Reg8, o.code = 2, o;
+        case 'E': return o.kind = Kind::Reg8, o.code = 3, o;
+        case 'H': return o.kind = Kind::Reg8, o.code = 4, o;
+        case 'L': return o.kind = Kind::Reg8, o.code = 5, o;
+        case 'A': return o.kind = Kind::Reg8, o.code = kRegA, o;
+        case 'I': return o.kind = Kind::Special, o.code = 0, o;
+        case 'R': return o.kind = Kind::Special, o.code = 1, o;
+        default: return o;
+        }
+    case 2:
+        for (int i = 0; i < 7; ++i)
+            if (t == kReg16[i])
+                return o.kind = Kind::Reg16, o.code = i, o;
+        break; // "()" is an address
+    case 3:
+        if (indexHalves)
+            for (int i = 0; i < 4; ++i)
+                if (t == kHalves[i])
+                    return o.kind = Kind::IndexHalf, o.code = i, o;
+        break; // "(N)" is an address
+    case 4:
+        if (t == "(HL)")
+            return o.kind = Kind::MemHL, o.code = kRegHL, o;
+        if (t == "(BC)")
+            return o.kind = Kind::MemBC, o;
+        if (t == "(DE)")
+            return o.kind = Kind::MemDE, o;
+        break;
+    default:
+        break;
     }
-    for (int i = 0; i < 7; ++i)
-        if (t == kReg16[i])
-            return o.kind = Kind::Reg16, o.code = i, o;
-    if (t == "(BC)")
-        return o.kind = Kind::MemBC, o;
-    if (t == "(DE)")
-        return o.kind = Kind::MemDE, o;
-    if (t == "I" || t == "R")
-        return o.kind = Kind::Special, o.code = t == "R", o;
-    if (indexHalves)
-        for (int i = 0; i < 4; ++i)
-            if (t == kHalves[i])
-                return o.kind = Kind::IndexHalf, o.code = i, o;
+    // (IX+d) (IY-d) (IX) (IY)
+    if (t.size() >= 4 && t[0] == '(' && t[1] == 'I' && (t[2] == 'X' || t[2] == 'Y') &&
+        (t[3] == '+' || t[3] == '-' || (t[3] == ')' && t.size() == 4)))
+        return o.kind = Kind::Indexed, o.code = t[2] == 'Y', o;
     if (isParenthesised(t))
         return o.kind = Kind::MemAddr, o;
     return o;
