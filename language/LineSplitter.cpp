@@ -48,7 +48,7 @@ bool TLineSplitter::blankKept(std::string_view line, std::size_t pos) const
 
 // The fields are written one after the other into one buffer (the line never grows: upper-casing
 // keeps the length, and blanks are only dropped), then copied out when each field ends.
-void TLineSplitter::split(std::string_view line, int labelMode, TSplitLine& out) const
+void TLineSplitter::split(std::string_view line, int labelMode, TSplitLine& out, bool withParams) const
 {
     out.lineNumber.clear();
     out.label.clear();
@@ -70,7 +70,8 @@ void TLineSplitter::split(std::string_view line, int labelMode, TSplitLine& out)
     auto takeParam = [&]() SPLITTER_INLINE {
         if (w > field && w[-1] == ' ')
             --w;
-        out.params.add(std::string_view(field, static_cast<std::size_t>(w - field)));
+        if (withParams)
+            out.params.add(std::string_view(field, static_cast<std::size_t>(w - field)));
         field = w;
     };
     // Copies a run of ordinary characters upper-cased; returns the index of the last one.
