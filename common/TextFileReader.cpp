@@ -13,8 +13,8 @@ TTextFileReader::TTextFileReader(std::size_t bufferSize) : capacity_(bufferSize 
 TTextFileReader::~TTextFileReader() { close(); }
 
 TTextFileReader::TTextFileReader(TTextFileReader&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), buffer_(std::move(other.buffer_)), capacity_(other.capacity_),
-      begin_(other.begin_), end_(other.end_), atEnd_(other.atEnd_), failed_(other.failed_)
+    : open_(std::exchange(other.open_, false)), fd_(std::exchange(other.fd_, -1)), buffer_(std::move(other.buffer_)),
+      capacity_(other.capacity_), begin_(other.begin_), end_(other.end_), atEnd_(other.atEnd_), failed_(other.failed_)
 {
 }
 
@@ -22,6 +22,7 @@ TTextFileReader& TTextFileReader::operator=(TTextFileReader&& other) noexcept
 {
     if (this != &other) {
         close();
+        open_ = std::exchange(other.open_, false);
         fd_ = std::exchange(other.fd_, -1);
         buffer_ = std::move(other.buffer_);
         capacity_ = other.capacity_;
@@ -38,6 +39,7 @@ void TTextFileReader::close()
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+    open_ = false;
     begin_ = end_ = 0;
     atEnd_ = failed_ = false;
 }
@@ -67,6 +69,7 @@ bool TTextFileReader::open(const std::string& path)
     }
     if (!buffer_)
         buffer_ = std::make_unique<char[]>(capacity_);
+    open_ = true;
     fill();
     if (failed_) {
         const int error = errno;
@@ -98,6 +101,8 @@ bool TTextFileReader::fill()
             end_ += static_cast<std::size_t>(n);
         } else if (n == 0) {
             atEnd_ = true;
+            ::close(fd_);
+            fd_ = -1;
             break;
         } else if (errno != EINTR) {
             failed_ = true;
@@ -109,6 +114,8 @@ bool TTextFileReader::fill()
 
 bool TTextFileReader::skipPrefix(std::string_view prefix)
 {
+    if (!open_)
+        return false;
     while (end_ - begin_ < prefix.size() && fill()) {
     }
     if (std::string_view(buffer_.get() + begin_, end_ - begin_).substr(0, prefix.size()) != prefix)
@@ -119,7 +126,7 @@ bool TTextFileReader::skipPrefix(std::string_view prefix)
 
 bool TTextFileReader::nextLine(std::string_view& line)
 {
-    if (fd_ < 0)
+    if (!open_)
         return false;
     std::size_t searched = 0; // bytes of the rest already known to hold no line end
     for (;;) {

@@ -23,7 +23,7 @@ public:
     // be read, with errno telling why: a folder is EISDIR, a pipe or device EINVAL (refused rather
     // than waited for), as readWholeFile does.
     bool open(const std::string& path);
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return open_; }
     void close();
 
     // The unread text begins with these bytes (a byte-order mark): they are skipped and true.
@@ -36,8 +36,11 @@ public:
 private:
     // Moves the unread rest to the front and reads until the buffer is full or the file ends;
     // the buffer doubles first when the rest fills it. False when nothing more could be read.
+    // The file is closed as soon as its end is read: a file that fits into the buffer, as most
+    // include files do, holds no descriptor while its lines are read.
     bool fill();
 
+    bool open_ = false;
     int fd_ = -1;
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_;

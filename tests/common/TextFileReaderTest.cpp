@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -98,4 +99,45 @@ TEST(TextFileReader, RefusesWhatIsNoRegularFile)
     ASSERT_TRUE(moved.nextLine(line));
     EXPECT_EQ(line, "2");
     EXPECT_FALSE(moved.nextLine(line));
+}
+
+namespace {
+
+std::size_t openDescriptors()
+{
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+// A chain of includes keeps a reader open per level: a file that fit into the buffer has been read
+// to its end and holds no descriptor, a longer one holds its own until its end is read.
+TEST(TextFileReader, HoldsADescriptorOnlyUntilTheEndIsRead)
+{
+    TTempDir dir;
+    writeFile(dir.file("small.asm"), "1\n2\n");
+    writeFile(dir.file("long.asm"), std::string(100, 'x') + "\n" + std::string(100, 'y'));
+    const std::size_t before = openDescriptors();
+    std::vector<TTextFileReader> readers;
+    for (int i = 0; i < 300; ++i) {
+        readers.emplace_back(64);
+        ASSERT_TRUE(readers.back().open(dir.file("small.asm")));
+    }
+    EXPECT_EQ(openDescriptors(), before);
+    TTextFileReader longer(16);
+    ASSERT_TRUE(longer.open(dir.file("long.asm")));
+    EXPECT_EQ(openDescriptors(), before + 1);
+    std::string_view line;
+    std::string last;
+    while (longer.nextLine(line))
+        last = line;
+    EXPECT_EQ(last, std::string(100, 'y'));
+    EXPECT_EQ(openDescriptors(), before);
+    for (TTextFileReader& r : readers) {
+        ASSERT_TRUE(r.nextLine(line));
+        EXPECT_EQ(line, "1");
+    }
 }
