@@ -53,12 +53,12 @@ std::string WordToHex(int32_t value) { return ByteToHex(value) + ByteToHex(value
 std::string TInstructionCode::hex() const
 {
     static const char digits[] = "0123456789ABCDEF";
-    std::string out(2 * count_, '0');
+    char text[2 * kMaxBytes];
     for (std::size_t i = 0; i < count_; ++i) {
-        out[2 * i] = digits[bytes_[i] >> 4];
-        out[2 * i + 1] = digits[bytes_[i] & 15];
+        text[2 * i] = digits[bytes_[i] >> 4];
+        text[2 * i + 1] = digits[bytes_[i] & 15];
     }
-    return out;
+    return std::string(text, 2 * count_);
 }
 
 int32_t EvalByte(const std::string& expression)
