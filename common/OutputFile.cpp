@@ -104,7 +104,8 @@ void TOutFile::write(const void* data, std::size_t size)
     if (!file_ || size == 0)
         return;
     errno = 0;
-    if (std::fwrite(data, 1, size, file_) != size) {
+    // A file belongs to the one run that writes it: no lock for every few bytes of code.
+    if (::fwrite_unlocked(data, 1, size, file_) != size) {
         fail(errno);
         return;
     }

@@ -562,10 +562,13 @@ void TAssembly::pass0Line()
         macroDefs_.addBodyLine(lineText_);
         return;
     }
-    splitter_.split(lineText_, labelMode_, line_);
+    // The command word decides; only the directives of this pass read their parameters, so only
+    // their lines are split again with them.
+    splitter_.split(lineText_, labelMode_, line_, false);
     const TLabelEntry* entry = labels_.find(line_.command);
     if (!entry || entry->kind != TLabelKind::Reserved)
         return;
+    auto withParams = [this] { splitter_.split(lineText_, labelMode_, line_); };
     switch (entry->value) {
     case directive::IF:
     case directive::IFDEF:
@@ -573,14 +576,17 @@ void TAssembly::pass0Line()
     case directive::ELSEIF:
     case directive::ELSE:
     case directive::ENDIF:
+        withParams();
         conditional(entry->value);
         break;
     case directive::INCLUDE:
     case directive::CAT:
     case directive::END:
+        withParams();
         fileDirective(entry->value);
         break;
     case directive::MACRO:
+        withParams();
         if (conditions_.empty())
             macroDefinition();
         else
@@ -591,8 +597,10 @@ void TAssembly::pass0Line()
             throw EUnexpectedENDMACRO();
         break;
     case directive::DEFINE:
-        if (!conditions_.skipped())
+        if (!conditions_.skipped()) {
+            withParams();
             defineDirective();
+        }
         break;
     default:
         break;

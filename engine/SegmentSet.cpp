@@ -9,10 +9,6 @@
 #include "IntelHex.h"
 #include "ParserExceptions.h"
 
-namespace {
-constexpr std::size_t kListedBytes = 5;
-} // namespace
-
 void TSegmentSet::reset(int32_t wordWidth, std::string firstFile, bool writeFiles, int32_t searchAddress)
 {
     segments_.clear();
@@ -148,10 +144,10 @@ void TSegmentSet::account(TSegment& seg, const uint8_t* data, int64_t count, uin
     if (seg.startAddress == -1)
         seg.startAddress = placedAt_;
     static const char digits[] = "0123456789ABCDEF";
-    for (int64_t i = 0; i < count && lineBytes_.size() < 2 * kListedBytes; ++i) {
+    for (int64_t i = 0; i < count && lineBytesLength_ < lineBytes_.size(); ++i) {
         const uint8_t b = data ? data[i] : fill;
-        lineBytes_.push_back(digits[b >> 4]);
-        lineBytes_.push_back(digits[b & 15]);
+        lineBytes_[lineBytesLength_++] = digits[b >> 4];
+        lineBytes_[lineBytesLength_++] = digits[b & 15];
     }
 }
 

@@ -3,6 +3,7 @@
 // files with their Intel HEX copies, and the bytes of a line for the listing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,8 +82,9 @@ public:
     void store(const uint8_t* data, int64_t count, uint8_t fill = 0);
 
     // Up to five bytes of the current line as hex text, for the listing.
-    const std::string& lineBytes() const { return lineBytes_; }
-    void clearLineBytes() { lineBytes_.clear(); }
+    static constexpr std::size_t kListedBytes = 5;
+    std::string_view lineBytes() const { return {lineBytes_.data(), lineBytesLength_}; }
+    void clearLineBytes() { lineBytesLength_ = 0; }
     // "line:macroline:file" of the searched address once it was emitted.
     const std::string& foundLocation() const { return foundLocation_; }
 
@@ -108,5 +110,6 @@ private:
     int32_t searchAddress_ = -1;
     int32_t placedAt_ = 0; // address of the bytes being stored
     std::string foundLocation_;
-    std::string lineBytes_;
+    std::array<char, 2 * kListedBytes> lineBytes_{}; // kept in place: written for every line of pass 2
+    std::size_t lineBytesLength_ = 0;
 };

@@ -31,9 +31,12 @@ public:
     void clear() { count_ = 0; }
     void add(std::string_view text)
     {
-        if (count_ < lines_.size())
-            lines_[count_].assign(text);
-        else
+        if (count_ < lines_.size()) {
+            // clear and append: cheaper than assign, which allows for the text lying inside the string
+            std::string& line = lines_[count_];
+            line.clear();
+            line.append(text.data(), text.size());
+        } else
             lines_.emplace_back(text);
         ++count_;
     }

@@ -79,6 +79,8 @@ std::string TFileStack::find(std::string_view name, bool askProvider) const
     return absolutePath(found);
 }
 
+void TFileStackEntry::readFailed() { throw EFileNotFound(); }
+
 TFileStackEntry TFileStack::openEntry(const std::string& fullName) const
 {
     TFileStackEntry entry;
@@ -97,11 +99,16 @@ TFileStackEntry TFileStack::openEntry(const std::string& fullName) const
     for (const TFileStackEntry& e : entries_)
         if (e.identity.sameFile(entry.identity))
             throw ECircularReference();
-    if (!entry.provided && !readWholeFile(fullName, entry.contents))
-        throw EFileNotFound();
     // Editors on other systems may start a file with a UTF-8 byte-order mark; it is no source text.
-    if (entry.text().substr(0, 3) == "\xEF\xBB\xBF")
-        entry.position = 3;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (entry.provided) {
+        if (std::string_view(*entry.provided).substr(0, 3) == kByteOrderMark)
+            entry.position = 3;
+    } else {
+        if (!entry.reader.open(fullName))
+            throw EFileNotFound();
+        entry.reader.skipPrefix(kByteOrderMark);
+    }
     return entry;
 }
 
@@ -202,7 +209,7 @@ void TFileStack::joinContinued(TFileStackEntry& e, std::string_view& line)
     joined_.assign(line.substr(0, keep));
     for (;;) {
         std::string_view next;
-        if (!nextTextLine(e.text(), e.position, next)) {
+        if (!e.nextLine(next)) {
             continuedAtEnd_ = true;
             break;
         }

@@ -12,6 +12,7 @@
 #include "FileFinder.h"
 #include "SourceProvider.h"
 #include "TextFile.h"
+#include "TextFileReader.h"
 
 // What makes two names one file for the circular-inclusion check: the same normalised name, or
 // for two files on disk the same device and inode (links, other spellings). A provided file that
@@ -29,16 +30,28 @@ struct TFileIdentity {
 
 struct TFileStackEntry {
     std::string fileName;                  // full name as resolved
-    std::string contents;                  // the whole file as read from disk ...
+    TTextFileReader reader;                // the file on disk, read piece by piece ...
     const std::string* provided = nullptr; // ... or the host's text, read in place
-    std::size_t position = 0;
+    std::size_t position = 0;              // in the host's text
     int32_t lineCounter = 0;   // first line of the statement last read
     int32_t linesJoined = 0;   // further lines that statement took by continuation
     TFileIdentity identity;
     // Files this entry replaced by CAT: reaching one of them again would never end.
     std::vector<TFileIdentity> replaced;
 
-    std::string_view text() const { return provided ? std::string_view(*provided) : std::string_view(contents); }
+    // Next line of the file; the view stays valid until the next call. EFileNotFound when the file
+    // cannot be read on.
+    bool nextLine(std::string_view& line)
+    {
+        if (provided)
+            return nextTextLine(*provided, position, line);
+        if (reader.nextLine(line))
+            return true;
+        if (reader.failed()) [[unlikely]]
+            readFailed();
+        return false;
+    }
+    [[noreturn]] static void readFailed();
 };
 
 class TFileStack {
@@ -80,7 +93,7 @@ public:
             e.lineCounter += e.linesJoined;
             e.linesJoined = 0;
         }
-        if (!nextTextLine(e.text(), e.position, line))
+        if (!e.nextLine(line))
             return false;
         ++e.lineCounter;
         // The common line ends in neither a backslash nor a blank: one comparison decides.

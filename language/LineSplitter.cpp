@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "Ansi.h"
 #include "ParserExceptions.h"
@@ -28,6 +30,8 @@ inline bool isSpecial(char c) { return kSpecial[static_cast<unsigned char>(c)]; 
 
 } // namespace
 
+#define SPLITTER_INLINE __attribute__((always_inline))
+
 // A blank inside the parameters survives only between two word-like characters of the line.
 bool TLineSplitter::blankKept(std::string_view line, std::size_t pos) const
 {
@@ -44,7 +48,7 @@ bool TLineSplitter::blankKept(std::string_view line, std::size_t pos) const
 
 // The fields are written one after the other into one buffer (the line never grows: upper-casing
 // keeps the length, and blanks are only dropped), then copied out when each field ends.
-void TLineSplitter::split(std::string_view line, int labelMode, TSplitLine& out) const
+void TLineSplitter::split(std::string_view line, int labelMode, TSplitLine& out, bool withParams) const
 {
     out.lineNumber.clear();
     out.label.clear();
@@ -57,20 +61,25 @@ void TLineSplitter::split(std::string_view line, int labelMode, TSplitLine& out)
     char* const buffer = out.scratch.data();
     char* w = buffer;     // write position
     char* field = buffer; // start of the field being collected
-    auto take = [&](std::string& to) {
+    // The helpers are inlined so that the write position stays in a register: a call that takes
+    // its address would keep it in memory for the whole line.
+    auto take = [&](std::string& to) SPLITTER_INLINE {
         to.assign(field, static_cast<std::size_t>(w - field));
         field = w;
     };
-    auto takeParam = [&] {
+    auto takeParam = [&]() SPLITTER_INLINE {
         if (w > field && w[-1] == ' ')
             --w;
-        out.params.add(std::string_view(field, static_cast<std::size_t>(w - field)));
+        if (withParams)
+            out.params.add(std::string_view(field, static_cast<std::size_t>(w - field)));
         field = w;
     };
     // Copies a run of ordinary characters upper-cased; returns the index of the last one.
-    auto upperRun = [&](std::size_t i) {
+    auto upperRun = [&](std::size_t i) SPLITTER_INLINE {
+        char* to = w;
         while (i < n && !isSpecial(line[i]))
-            *w++ = ansi::toUpper(line[i++]);
+            *to++ = ansi::toUpper(line[i++]);
+        w = to;
         return i - 1;
     };
 
@@ -78,7 +87,18 @@ void TLineSplitter::split(std::string_view line, int labelMode, TSplitLine& out)
     bool inString = false;
     char closingQuote = 0;
 
-    for (std::size_t i = 0; i < n; ++i) {
+    // Leading blanks: the start state skips them one by one; column 1 matters only when there are none.
+    std::size_t first = 0;
+    constexpr uint64_t kEightBlanks = 0x2020202020202020ull;
+    for (uint64_t eight = 0; first + 8 <= n; first += 8) {
+        std::memcpy(&eight, line.data() + first, 8);
+        if (eight != kEightBlanks)
+            break;
+    }
+    while (first < n && isBlank(line[first]))
+        ++first;
+
+    for (std::size_t i = first; i < n; ++i) {
         const char c = line[i];
         switch (state) {
         case State::Start:
@@ -221,6 +241,8 @@ void TLineSplitter::split(std::string_view line, int labelMode, TSplitLine& out)
                 throw EMisplacedLabelChar();
     }
 }
+
+#undef SPLITTER_INLINE
 
 std::string TLineSplitter::normaliseExpression(std::string_view text) const
 {

@@ -22,8 +22,10 @@ public:
     explicit TLineSplitter(const TParserSymbolChars& chars) : chars_(chars) {}
 
     // labelMode 1: a symbol beginning in column 1 is a label even without ":".
-    // Throws EUnexpectedColon, EStringNotTerminated or EMisplacedLabelChar.
-    void split(std::string_view line, int labelMode, TSplitLine& out) const;
+    // Throws EUnexpectedColon, EStringNotTerminated or EMisplacedLabelChar. withParams false: the
+    // parameters are checked the same way but not collected (out.params stays empty), for a caller
+    // that needs them only for a few command words.
+    void split(std::string_view line, int labelMode, TSplitLine& out, bool withParams = true) const;
 
     // Normalises a free-standing expression text (a parameter-file line) the way a parameter is
     // normalised: upper case and blanks dropped outside strings, ";" starts a comment.

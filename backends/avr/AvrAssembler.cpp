@@ -4,7 +4,6 @@
 #include "AvrAssembler.h"
 
 #include <iterator>
-#include <vector>
 
 #include "Ansi.h"
 #include "BackendFrame.h"
@@ -47,14 +46,8 @@ public:
     {
     }
 
-    std::size_t wordCount() const { return words_.size(); }
-    std::string hex() const
-    {
-        std::string out;
-        for (uint16_t w : words_)
-            out += ByteToHex(w & 0xFF) + ByteToHex(w >> 8);
-        return out;
-    }
+    std::size_t wordCount() const { return code_.size() / 2; }
+    std::string hex() const { return code_.hex(); }
 
     void fixed(const TAvrInstruction&, const TStringList&);
     void twoRegisters(const TAvrInstruction&, const TStringList&);
@@ -85,7 +78,7 @@ public:
     void fractional(const TAvrInstruction&, const TStringList&);
 
 private:
-    void emit(int w) { words_.push_back(static_cast<uint16_t>(w)); }
+    void emit(int w) { code_.addWord(w); }
     int level() const { return device_.levels[static_cast<std::size_t>(command_)]; }
     // A register R0..R31 or XL..ZH (read in pass 2; pass 1 takes the placeholder).
     int reg(const std::string& text, int placeholder = 16) const;
@@ -106,7 +99,7 @@ private:
     int32_t command_;
     int32_t address_;
     bool pass2_;
-    std::vector<uint16_t> words_;
+    TInstructionCode code_;
 };
 
 int TAvrEncoding::reg(const std::string& text, int placeholder) const

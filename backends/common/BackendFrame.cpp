@@ -50,6 +50,17 @@ std::string ByteToHex(int32_t value)
 
 std::string WordToHex(int32_t value) { return ByteToHex(value) + ByteToHex(value >> 8); }
 
+std::string TInstructionCode::hex() const
+{
+    static const char digits[] = "0123456789ABCDEF";
+    char text[2 * kMaxBytes];
+    for (std::size_t i = 0; i < count_; ++i) {
+        text[2 * i] = digits[bytes_[i] >> 4];
+        text[2 * i + 1] = digits[bytes_[i] & 15];
+    }
+    return std::string(text, 2 * count_);
+}
+
 int32_t EvalByte(const std::string& expression)
 {
     const int32_t v = inRange(evaluate(expression), -128, 255);

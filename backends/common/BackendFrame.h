@@ -2,6 +2,7 @@
 // counts and error letters. A back-end reports an instruction error by throwing AssemblerError.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,6 +35,34 @@ int32_t evaluate(const std::string& expression);
 std::string ByteToHex(int32_t value);
 // Low byte first.
 std::string WordToHex(int32_t value);
+// The machine code of one instruction, kept in place (an instruction is encoded for every source
+// line in two passes): no instruction of the four families is longer than kMaxBytes (the longest,
+// an MCS-48 conditional jump expanded across a page end, takes ten).
+class TInstructionCode {
+public:
+    static constexpr std::size_t kMaxBytes = 16;
+
+    void add(int32_t byte)
+    {
+        if (count_ == kMaxBytes)
+            fail(0); // an encoder's own error, reported as an internal one
+        bytes_[count_++] = static_cast<uint8_t>(byte);
+    }
+    // Low byte first.
+    void addWord(int32_t word)
+    {
+        add(word & 0xFF);
+        add((word >> 8) & 0xFF);
+    }
+    std::size_t size() const { return count_; }
+    // Two upper-case hexadecimal digits per byte.
+    std::string hex() const;
+
+private:
+    std::array<uint8_t, kMaxBytes> bytes_{};
+    std::size_t count_ = 0;
+};
+
 // -128..255 (negative values plus 256), else "D".
 int32_t EvalByte(const std::string& expression);
 // -128..127, else "D".

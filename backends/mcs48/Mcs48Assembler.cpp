@@ -6,7 +6,6 @@
 #include <array>
 #include <iterator>
 #include <string_view>
-#include <vector>
 
 #include "BackendFrame.h"
 
@@ -45,13 +44,7 @@ class TMcs48Encoding {
 public:
     TMcs48Encoding(const TMcs48Settings& settings, uint8_t pass) : s_(settings), pass2_(pass == 2) {}
 
-    std::string hex() const
-    {
-        std::string out;
-        for (uint8_t b : bytes_)
-            out += ByteToHex(b);
-        return out;
-    }
+    std::string hex() const { return bytes_.hex(); }
 
     void noOperand(const TMcs48Instruction&, const TStringList&);
     void fixedOperand(const TMcs48Instruction&, const TStringList&);
@@ -78,7 +71,7 @@ public:
 
 private:
     bool is(TMcs48Types types) const { return (typeBit(s_.type) & types) != 0; }
-    void emit(int b) { bytes_.push_back(static_cast<uint8_t>(b)); }
+    void emit(int b) { bytes_.add(b); }
     void emit(std::initializer_list<int> bs)
     {
         for (int b : bs)
@@ -95,7 +88,7 @@ private:
 
     const TMcs48Settings& s_;
     bool pass2_;
-    std::vector<uint8_t> bytes_;
+    TInstructionCode bytes_;
 };
 
 int TMcs48Encoding::immediate(const std::string& t) const

@@ -3,7 +3,6 @@
 #include "Mcs51Assembler.h"
 
 #include <iterator>
-#include <vector>
 
 #include "BackendFrame.h"
 
@@ -70,13 +69,7 @@ class TMcs51Encoding {
 public:
     TMcs51Encoding(const TMcs51Processor& processor, uint8_t pass) : p_(processor), pass2_(pass == 2) {}
 
-    std::string hex() const
-    {
-        std::string out;
-        for (uint8_t b : bytes_)
-            out += ByteToHex(b);
-        return out;
-    }
+    std::string hex() const { return bytes_.hex(); }
 
     void noOperand(const TMcs51Instruction&, const TStringList&);
     void fixedOperand(const TMcs51Instruction&, const TStringList&);
@@ -102,7 +95,7 @@ public:
 
 private:
     static Operand operand(const TStringList& ops, std::size_t i) { return classify(ops.line(i)); }
-    void emit(int b) { bytes_.push_back(static_cast<uint8_t>(b)); }
+    void emit(int b) { bytes_.add(b); }
     void emit(std::initializer_list<int> bs)
     {
         for (int b : bs)
@@ -119,7 +112,7 @@ private:
 
     const TMcs51Processor& p_;
     bool pass2_;
-    std::vector<uint8_t> bytes_;
+    TInstructionCode bytes_;
 };
 
 int TMcs51Encoding::direct(const Operand& o) const

@@ -67,36 +67,54 @@ bool isParenthesised(std::string_view t)
     return false;
 }
 
+// Every operand of every instruction passes here in two passes: the fixed forms are told apart by
+// their length first, then by a few characters.
 Operand classify(const std::string& text, bool indexHalves)
 {
-    static constexpr std::array<std::string_view, 8> kReg8 = {"B", "C", "D", "E", "H", "L", "", "A"};
     static constexpr std::array<std::string_view, 7> kReg16 = {"BC", "DE", "HL", "SP", "IX", "IY", "AF"};
     static constexpr std::array<std::string_view, 4> kHalves = {"IXH", "IXL", "IYH", "IYL"};
     const std::string_view t = text;
     Operand o{Kind::Expr, 0, &text};
-    for (int i = 0; i < 8; ++i)
-        if (!kReg8[i].empty() && t == kReg8[i])
-            return o.kind = Kind::Reg8, o.code = i, o;
-    if (t == "(HL)")
-        return o.kind = Kind::MemHL, o.code = kRegHL, o;
-    for (int i = 0; i < 2; ++i) {
-        const std::string_view reg = i == 0 ? "IX" : "IY";
-        if (t.size() >= 4 && t[0] == '(' && t.substr(1, 2) == reg && (t[3] == '+' || t[3] == '-' || t.substr(3) == ")"))
-            return o.kind = Kind::Indexed, o.code = i, o;
+    switch (t.size()) {
+    case 1:
+        switch (t[0]) {
+        case 'B': return o.kind = Kind::Reg8, o.code = 0, o;
+        case 'C': return o.kind = Kind::Reg8, o.code = 1, o;
+        case 'D': return o.kind = Kind::Reg8, o.code = 2, o;
+        case 'E': return o.kind = Kind::Reg8, o.code = 3, o;
+        case 'H': return o.kind = Kind::Reg8, o.code = 4, o;
+        case 'L': return o.kind = Kind::Reg8, o.code = 5, o;
+        case 'A': return o.kind = Kind::Reg8, o.code = kRegA, o;
+        case 'I': return o.kind = Kind::Special, o.code = 0, o;
+        case 'R': return o.kind = Kind::Special, o.code = 1, o;
+        default: return o;
+        }
+    case 2:
+        for (int i = 0; i < 7; ++i)
+            if (t == kReg16[i])
+                return o.kind = Kind::Reg16, o.code = i, o;
+        break; // "()" is an address
+    case 3:
+        if (indexHalves)
+            for (int i = 0; i < 4; ++i)
+                if (t == kHalves[i])
+                    return o.kind = Kind::IndexHalf, o.code = i, o;
+        break; // "(N)" is an address
+    case 4:
+        if (t == "(HL)")
+            return o.kind = Kind::MemHL, o.code = kRegHL, o;
+        if (t == "(BC)")
+            return o.kind = Kind::MemBC, o;
+        if (t == "(DE)")
+            return o.kind = Kind::MemDE, o;
+        break;
+    default:
+        break;
     }
-    for (int i = 0; i < 7; ++i)
-        if (t == kReg16[i])
-            return o.kind = Kind::Reg16, o.code = i, o;
-    if (t == "(BC)")
-        return o.kind = Kind::MemBC, o;
-    if (t == "(DE)")
-        return o.kind = Kind::MemDE, o;
-    if (t == "I" || t == "R")
-        return o.kind = Kind::Special, o.code = t == "R", o;
-    if (indexHalves)
-        for (int i = 0; i < 4; ++i)
-            if (t == kHalves[i])
-                return o.kind = Kind::IndexHalf, o.code = i, o;
+    // (IX+d) (IY-d) (IX) (IY)
+    if (t.size() >= 4 && t[0] == '(' && t[1] == 'I' && (t[2] == 'X' || t[2] == 'Y') &&
+        (t[3] == '+' || t[3] == '-' || (t[3] == ')' && t.size() == 4)))
+        return o.kind = Kind::Indexed, o.code = t[2] == 'Y', o;
     if (isParenthesised(t))
         return o.kind = Kind::MemAddr, o;
     return o;
@@ -124,13 +142,7 @@ class TZ80Encoding {
 public:
     TZ80Encoding(const TZ80Settings& settings, uint8_t pass) : s_(settings), pass2_(pass == 2) {}
 
-    std::string hex() const
-    {
-        std::string out;
-        for (uint8_t b : bytes_)
-            out += ByteToHex(b);
-        return out;
-    }
+    std::string hex() const { return bytes_.hex(); }
 
     // Encoders named by the operand pattern they accept.
     void noOperand(const TZ80Instruction&, const TStringList&);
@@ -163,7 +175,7 @@ public:
 
 private:
     Operand operand(const TStringList& ops, std::size_t i) const { return classify(ops.line(i), s_.undocInstr); }
-    void emit(int b) { bytes_.push_back(static_cast<uint8_t>(b)); }
+    void emit(int b) { bytes_.add(b); }
     void emit(std::initializer_list<int> bs)
     {
         for (int b : bs)
@@ -191,7 +203,7 @@ private:
 
     const TZ80Settings& s_;
     bool pass2_;
-    std::vector<uint8_t> bytes_;
+    TInstructionCode bytes_;
 };
 
 int TZ80Encoding::portValue(const Operand& o) const
@@ -863,36 +875,59 @@ constexpr TZ80Instruction kZ180[] = {
 };
 static_assert(std::size(kZ180) == 10, "commands 68..77 of the Z180");
 
-constexpr const char* kRegisterNames[] = {"A", "B",  "C",  "D",  "E",  "H", "L", "I",  "R",  "BC", "DE", "HL",
-                                          "SP", "AF", "IX", "IY", "Z", "P", "M", "NZ", "NC", "PO", "PE"};
+// The command lists: the base rows, then the Z180's or the undocumented ones; the register
+// names likewise.
+using TCommandRow = const TZ80Instruction*;
 
-} // namespace
-
-std::vector<const TZ80Instruction*> z80Mnemonics(const TZ80Settings& settings)
+template <std::size_t N>
+constexpr std::array<TCommandRow, N> rowsOf(const TZ80Instruction (&rows)[N])
 {
-    std::vector<const TZ80Instruction*> list;
-    for (const TZ80Instruction& i : kBase)
-        list.push_back(&i);
-    if (settings.isZ180()) {
-        for (const TZ80Instruction& i : kZ180)
-            list.push_back(&i);
-    } else if (settings.undocInstr) {
-        for (const TZ80Instruction& i : kUndocumented)
-            list.push_back(&i);
-    }
+    std::array<TCommandRow, N> list{};
+    for (std::size_t i = 0; i < N; ++i)
+        list[i] = &rows[i];
     return list;
 }
 
-std::vector<const char*> z80RegisterNames(const TZ80Settings& settings)
+template <typename T, std::size_t N, std::size_t M>
+constexpr std::array<T, N + M> joined(const std::array<T, N>& a, const std::array<T, M>& b)
 {
-    std::vector<const char*> names(std::begin(kRegisterNames), std::end(kRegisterNames));
-    if (settings.isZ180()) {
-        names.push_back("F");
-    } else if (settings.undocInstr) {
-        for (const char* n : {"IXH", "IXL", "IYH", "IYL", "F"})
-            names.push_back(n);
-    }
-    return names;
+    std::array<T, N + M> list{};
+    for (std::size_t i = 0; i < N; ++i)
+        list[i] = a[i];
+    for (std::size_t i = 0; i < M; ++i)
+        list[N + i] = b[i];
+    return list;
+}
+
+constexpr auto kBaseCommands = rowsOf(kBase);
+constexpr auto kZ180Commands = joined(kBaseCommands, rowsOf(kZ180));
+constexpr auto kUndocumentedCommands = joined(kBaseCommands, rowsOf(kUndocumented));
+
+constexpr std::array<const char*, 23> kRegisterNames = {"A",  "B",  "C",  "D",  "E",  "H", "L", "I",
+                                                        "R",  "BC", "DE", "HL", "SP", "AF", "IX", "IY",
+                                                        "Z",  "P",  "M",  "NZ", "NC", "PO", "PE"};
+constexpr auto kZ180RegisterNames = joined(kRegisterNames, std::array<const char*, 1>{"F"});
+constexpr auto kUndocumentedRegisterNames =
+    joined(kRegisterNames, std::array<const char*, 5>{"IXH", "IXL", "IYH", "IYL", "F"});
+
+} // namespace
+
+std::span<const TZ80Instruction* const> z80Mnemonics(const TZ80Settings& settings)
+{
+    if (settings.isZ180())
+        return kZ180Commands;
+    if (settings.undocInstr)
+        return kUndocumentedCommands;
+    return kBaseCommands;
+}
+
+std::span<const char* const> z80RegisterNames(const TZ80Settings& settings)
+{
+    if (settings.isZ180())
+        return kZ180RegisterNames;
+    if (settings.undocInstr)
+        return kUndocumentedRegisterNames;
+    return kRegisterNames;
 }
 
 std::string z80Assemble(const TZ80Settings& settings, const TZ80Instruction& instruction, const TStringList& operands,

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "StringList.h"
 #include "Z80Settings.h"
@@ -25,10 +24,11 @@ struct TZ80Instruction {
     bool branch;       // coloured apart as a jump or call
 };
 
-// Mnemonics in command-number order for the given settings (numbers from 1).
-std::vector<const TZ80Instruction*> z80Mnemonics(const TZ80Settings& settings);
+// Mnemonics in command-number order for the given settings (numbers from 1): one of three lists
+// built at compile time, so that looking up the command of an instruction costs nothing.
+std::span<const TZ80Instruction* const> z80Mnemonics(const TZ80Settings& settings);
 // The register and condition names that follow the mnemonics in the command list.
-std::vector<const char*> z80RegisterNames(const TZ80Settings& settings);
+std::span<const char* const> z80RegisterNames(const TZ80Settings& settings);
 
 // Encodes one instruction to hexadecimal text; errors throw AssemblerError with a letter.
 std::string z80Assemble(const TZ80Settings& settings, const TZ80Instruction& instruction, const TStringList& operands,

@@ -60,27 +60,34 @@ void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class LineSplitterTest : public ::testing::TestWithParam<SplitCase> {};
 
+// Every line twice: with its parameters, and without them (the same fields and errors, no
+// parameters), into a record that held another line's parameters before.
 TEST_P(LineSplitterTest, Splits)
 {
     const SplitCase& c = GetParam();
     TParserSymbolChars chars;
     TLineSplitter splitter(chars);
     TSplitLine out;
-    if (c.error) {
-        try {
-            splitter.split(c.line, c.labelMode, out);
-            FAIL() << "expected error " << c.error;
-        } catch (const ELineSplitterError& e) {
-            EXPECT_EQ(e.number(), c.error);
+    for (const bool withParams : {true, false}) {
+        SCOPED_TRACE(withParams ? "with parameters" : "without parameters");
+        splitter.split(" DEFB 1,2,3", 0, out);
+        if (c.error) {
+            try {
+                splitter.split(c.line, c.labelMode, out, withParams);
+                FAIL() << "expected error " << c.error;
+            } catch (const ELineSplitterError& e) {
+                EXPECT_EQ(e.number(), c.error);
+            }
+            continue;
         }
-        return;
+        splitter.split(c.line, c.labelMode, out, withParams);
+        EXPECT_EQ(out.lineNumber, c.lineNumber);
+        EXPECT_EQ(out.label, c.label);
+        EXPECT_EQ(out.command, c.command);
+        EXPECT_EQ(std::vector<std::string>(out.params.begin(), out.params.end()),
+                  withParams ? c.params : std::vector<std::string>());
+        EXPECT_EQ(out.comment, c.comment);
     }
-    splitter.split(c.line, c.labelMode, out);
-    EXPECT_EQ(out.lineNumber, c.lineNumber);
-    EXPECT_EQ(out.label, c.label);
-    EXPECT_EQ(out.command, c.command);
-    EXPECT_EQ(std::vector<std::string>(out.params.begin(), out.params.end()), c.params);
-    EXPECT_EQ(out.comment, c.comment);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LineSplitterTest, ::testing::ValuesIn(kCases),
