@@ -20,12 +20,16 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = devel ] || fail "Section: $(field Section)"
 [ "$(field Homepage)" = https://orbil.dev/ ] || fail "Homepage: $(field Homepage)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
+# Fields are read once: "field X | grep -q" fails at random under pipefail, when grep stops
+# reading before dpkg-deb has written everything (SIGPIPE).
+depends=$(field Depends)
+description=$(field Description)
 for dependency in libqt6widgets6 libqt6svg6 fonts-dejavu-core; do
-  field Depends | grep -q "$dependency" || fail "Depends lacks $dependency: $(field Depends)"
+  [[ $depends == *"$dependency"* ]] || fail "Depends lacks $dependency: $depends"
 done
-[ "$(field Description | wc -l)" -gt 3 ] || fail "no long description"
+[ "$(wc -l <<<"$description")" -gt 3 ] || fail "no long description"
 for program in orbil-asm orbil-lsp; do
-  field Description | grep -q "$program" || fail "the description does not name $program"
+  [[ $description == *"$program"* ]] || fail "the description does not name $program"
 done
 
 dpkg-deb -x "$deb" "$scratch/root"
