@@ -321,6 +321,7 @@ void TCodeEditForm::ShowRunOutcome(const QString& text)
 {
     setStatus(3, text);
     StatusPanels[3]->setAccessibleDescription(text); // the panel's name stays its purpose; this is its news
+    StatusPanels[3]->setToolTip(text); // readable in full when a narrow window cuts the panel off
 }
 
 QString TCodeEditForm::RunOutcome() const { return StatusPanels[3]->text(); }

@@ -429,10 +429,12 @@ TEST_F(AssemblyRun, EveryRunTellsItsOutcomeInTheStatusBarUntilTheNextEdit)
             expected = expected.arg(form->LastRun().ErrorsReported).arg(form->LastRun().WarningsReported);
         }
         EXPECT_EQ(panel->text(), expected);
+        EXPECT_EQ(panel->toolTip(), expected); // in full when a narrow window cuts the panel off
         EXPECT_EQ(editor().RunOutcome(), expected);
     }
     editor().InsertText(0, 0, {"; a comment", ""});
     EXPECT_EQ(panel->text(), "");
+    EXPECT_EQ(panel->toolTip(), "");
 }
 
 // Every family's example project opens, and F9 assembles its main file with the project's own
