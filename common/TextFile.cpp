@@ -7,24 +7,40 @@
 #include <sys/stat.h>
 #include <system_error>
 
+namespace {
+
+bool regularKind(const struct stat& st)
+{
+    if (S_ISREG(st.st_mode))
+        return true;
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return false;
+}
+
+} // namespace
+
+bool isRegularFileAt(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && regularKind(st);
+}
+
+bool isRegularFileOpen(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && regularKind(st);
+}
+
 bool readWholeFile(const std::string& path, std::string& contents)
 {
     contents.clear();
-    // Only regular files: opening a pipe would wait for a writer. The kind is looked at before the
-    // open and again on the open file.
-    struct stat st {};
-    auto refusedKind = [&] {
-        if (S_ISREG(st.st_mode))
-            return false;
-        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        return true;
-    };
-    if (::stat(path.c_str(), &st) != 0 || refusedKind())
+    if (!isRegularFileAt(path))
         return false;
     FILE* f = std::fopen(path.c_str(), "rbe");
     if (!f)
         return false;
-    bool ok = ::fstat(::fileno(f), &st) == 0 && !refusedKind();
+    struct stat st {};
+    bool ok = ::fstat(::fileno(f), &st) == 0 && regularKind(st);
     if (ok) {
         // One read straight into the string for a file of known size; a file that grows meanwhile
         // is read to its new end.

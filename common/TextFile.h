@@ -6,6 +6,11 @@
 #include <string_view>
 #include <vector>
 
+// Only regular files are read: opening a pipe would wait for a writer. The kind is looked at by
+// name before the open and again on the open file. False with errno EISDIR for a folder, EINVAL for
+// a pipe or device, or the system's reason.
+bool isRegularFileAt(const std::string& path);
+bool isRegularFileOpen(int fd);
 // Reads a whole regular file; false when it cannot be read, with errno telling why (a folder is
 // EISDIR, a pipe or device EINVAL: they are refused rather than waited for).
 bool readWholeFile(const std::string& path, std::string& contents);

@@ -4,9 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+#include "TextFile.h"
 
 TTextFileReader::TTextFileReader(std::size_t bufferSize) : capacity_(bufferSize > 0 ? bufferSize : 1) {}
 
@@ -47,21 +48,12 @@ void TTextFileReader::close()
 bool TTextFileReader::open(const std::string& path)
 {
     close();
-    // Only regular files: opening a pipe would wait for a writer. The kind is looked at before the
-    // open and again on the open file.
-    struct stat st {};
-    auto refusedKind = [&] {
-        if (S_ISREG(st.st_mode))
-            return false;
-        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        return true;
-    };
-    if (::stat(path.c_str(), &st) != 0 || refusedKind())
+    if (!isRegularFileAt(path))
         return false;
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0)
         return false;
-    if (::fstat(fd_, &st) != 0 || refusedKind()) {
+    if (!isRegularFileOpen(fd_)) {
         const int error = errno;
         close();
         errno = error;

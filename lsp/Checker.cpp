@@ -58,7 +58,7 @@ void TChecker::clearScratch() const
 }
 
 TCheckResult TChecker::check(const TServerConfig& config, const std::string& mainFile,
-                             const std::map<std::string, std::string>& texts, const std::function<void()>& idle) const
+                             const std::map<std::string, std::string_view>& texts, const std::function<void()>& idle) const
 {
     TCheckResult run;
     TDiagnosticsByFile& result = run.diagnostics;

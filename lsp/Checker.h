@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LabelTableFile.h"
@@ -47,7 +48,7 @@ public:
     // texts: the UTF-8 texts the client holds, by absolute path; idle: called now and then during
     // the run.
     TCheckResult check(const TServerConfig& config, const std::string& mainFile,
-                       const std::map<std::string, std::string>& texts, const std::function<void()>& idle = {}) const;
+                       const std::map<std::string, std::string_view>& texts, const std::function<void()>& idle = {}) const;
 
 private:
     void clearScratch() const;

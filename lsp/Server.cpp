@@ -206,12 +206,12 @@ void TLanguageServer::checkNow(const std::string& uri)
     const TDocument* doc = documents_.find(uri);
     if (!doc)
         return;
-    std::map<std::string, std::string> texts;
+    std::map<std::string, std::string_view> texts; // views of the documents: no copies
     for (const auto& [u, d] : documents_.all())
         texts[d.path] = d.text;
-    const TCheckResult run = checker_.check(config_, config_.mainFileFor(doc->path), texts, [this] { takeWaitingInput(); });
+    TCheckResult run = checker_.check(config_, config_.mainFileFor(doc->path), texts, [this] { takeWaitingInput(); });
     features_.index().rebuild(run, texts_);
-    TDiagnosticsByFile found = run.diagnostics;
+    TDiagnosticsByFile found = std::move(run.diagnostics);
     if (const auto failure = found.find(kNoFile); failure != found.end()) {
         std::vector<TDiagnostic> list = std::move(failure->second);
         found.erase(failure);
